@@ -1,0 +1,187 @@
+#include "ui/component.h"
+
+#include <algorithm>
+
+#include "ui/component_ex.h"
+#include "ui/stage.h"
+
+namespace ui {
+namespace {
+
+constexpr float pressedScale = 0.94F;
+constexpr double dipSeconds = 0.1;
+
+template <class T>
+T& named(const std::vector<std::unique_ptr<T>>& all, std::string_view name,
+         const std::string& item) {
+    for (const auto& one : all) {
+        if (one->name() == name) {
+            return *one;
+        }
+    }
+    throw std::out_of_range(item + " has no " + std::string(name));
+}
+
+}  // namespace
+
+Component::~Component() {
+    for (const auto& child : children_) {
+        child->parent_ = nullptr;
+    }
+}
+
+Object& Component::childAt(int index) const {
+    return *children_.at(static_cast<std::size_t>(index));
+}
+
+Object* Component::findChild(std::string_view path) const {
+    const auto dot = path.find('.');
+    for (const auto& child : children_) {
+        if (child->name() == path.substr(0, dot)) {
+            if (dot == std::string_view::npos) {
+                return child.get();
+            }
+            const auto* inner = dynamic_cast<const Component*>(child.get());
+            return inner ? inner->findChild(path.substr(dot + 1)) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+int Component::childIndex(const Object& child) const {
+    const auto place = std::find_if(children_.begin(), children_.end(),
+                                    [&](const auto& other) { return other.get() == &child; });
+    return place == children_.end() ? -1 : static_cast<int>(place - children_.begin());
+}
+
+void Component::addChildAt(Object& child, int index) {
+    if (isDisposed() || child.isDisposed()) {
+        return;
+    }
+    child.removeFromParent();
+    const auto first = std::partition_point(
+        children_.begin(), children_.end(),
+        [&](const auto& other) { return other->sortingOrder() < child.sortingOrder(); });
+    const auto last = std::partition_point(first, children_.end(), [&](const auto& other) {
+        return other->sortingOrder() == child.sortingOrder();
+    });
+    const auto wanted = children_.begin() + std::clamp(index, 0, childCount());
+    children_.insert(std::clamp(wanted, first, last), child.shared_from_this());
+    child.parent_ = this;
+    childrenChanged();
+    redraw();
+}
+
+void Component::removeChild(Object& child) {
+    if (child.parent_ != this) {
+        return;
+    }
+    stage().hold(child.shared_from_this());
+    children_.erase(children_.begin() + childIndex(child));
+    child.parent_ = nullptr;
+    if (!isDisposed()) {
+        childrenChanged();
+    }
+    redraw();
+}
+
+Controller& Component::controller(std::string_view name) const {
+    return named(controllers_, name, itemName_);
+}
+
+Transition& Component::transition(std::string_view name) const {
+    return named(transitions_, name, itemName_);
+}
+
+void Component::followRoot() {
+    home_ = &root();
+    setSize(home_->size());
+    addSizeRelation(*home_);
+}
+
+void Component::ShowUI() {
+    followRoot();
+    root().addChild(*this);
+}
+
+void Component::RemoveUI() {
+    dispose();
+}
+
+void Component::stateBangdingClicked() {
+    ComponentEx::stateBangdingClicked(*this, onClicked);
+}
+
+void Component::stateBangdingSwitched() {
+    ComponentEx::stateBangdingSwitched(*this, onSwitch);
+}
+
+void Component::stateBangdingSelected() {
+    ComponentEx::stateBangdingSelected(*this, onDropOn);
+}
+
+void Component::dispose() {
+    Object::dispose();
+    for (const auto& transition : transitions_) {
+        transition->dispose();
+    }
+    for (const auto& controller : controllers_) {
+        controller->dispose();
+    }
+    while (!children_.empty()) {
+        children_.back()->dispose();
+    }
+}
+
+void Component::apply(const Properties& properties) {
+    Object::apply(properties);
+    properties.read("solid", solid_);
+    properties.read("clip", clips_);
+    properties.read("dip", dips_);
+    for (const Properties& choice : properties.list("page")) {
+        controller(choice.get<std::string>("controller")).setPage(choice.get<int>("page"));
+    }
+}
+
+void Component::setPressed(bool pressed) {
+    if (dips_) {
+        const float to = pressed ? pressedScale : 1;
+        stage().tweens.start(owner(), dipSeconds, [this, from = dip_, to](float progress) {
+            change(dip_, between(from, to, progress));
+        });
+    }
+}
+
+void Component::drawSelf(engine::Canvas& canvas, const engine::Paint& paint) {
+    using engine::Matrix;
+    if (clips_) {
+        canvas.pushClip(box(), paint.matrix);
+    }
+    // The dip only shows: positions and touch areas stay as they are.
+    engine::Paint inner = paint;
+    inner.matrix = paint.matrix * Matrix::translation(size() * ((1 - dip_) / 2) + contentOffset()) *
+                   Matrix::scaling({dip_, dip_});
+    if (backdrop_) {
+        backdrop_->draw(canvas, inner);
+    }
+    for (const auto& child : children_) {
+        child->draw(canvas, inner);
+    }
+    if (clips_) {
+        canvas.popClip();
+    }
+}
+
+Object* Component::hitSelf(Vec2 point) {
+    const bool inside = box().contains(point);
+    if (inside || !clips_) {
+        for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+            if (Object* hit = (*child)->hitTest(point - contentOffset())) {
+                return hit;
+            }
+        }
+    }
+    return inside && solid_ ? this : nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/host.h"
+
+namespace ui {
+
+struct TextLayout {
+    // In font sizes.
+    static constexpr float lineHeight = 1.25F;
+    static constexpr float baseline = 0.98F;
+
+    struct Line {
+        std::string text;
+        float width;
+    };
+    std::vector<Line> lines;
+    float fontSize = 0;
+    // Too big for its box even at the smallest size.
+    bool overflows = false;
+};
+
+// Breaks at spaces and between Chinese characters, into lines of about equal length.
+TextLayout layOutText(const std::string& text, float fontSize, engine::Vec2 box,
+                      engine::Typesetter& typesetter);
+
+}  // namespace ui
