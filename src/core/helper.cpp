@@ -1,0 +1,15 @@
+#include "core/helper.h"
+
+#include "core/rectangle.h"
+
+namespace {
+
+Rectangle rectangleOf(const ui::Object& object) {
+    return {object.x(), object.y(), object.actualSize().x, object.actualSize().y};
+}
+
+}  // namespace
+
+bool Helper::AABBColliderBoxCheck(const ui::Object& com1, const ui::Object& com2) {
+    return rectangleOf(com1).Overlaps(rectangleOf(com2));
+}

@@ -1,0 +1,167 @@
+#include "core/saved_game.h"
+
+#include <algorithm>
+
+#include "core/app_config.h"
+#include "core/day_helper.h"
+#include "core/prefs.h"
+#include "core/record_json.h"
+#include "core/unix_time_util.h"
+#include "engine/engine.h"
+
+namespace saved_game {
+namespace {
+
+constexpr const char* initedMark = "Inited";
+constexpr int firstKeys = 3;
+constexpr int firstTili = 100;
+constexpr int openAllKeys = 999;
+
+int levelCount() {
+    return static_cast<int>(AppConfig::tipsPropertyList.size());
+}
+
+void createWallet() {
+    AppConfig::myPlayer.setKeys(firstKeys);
+    AppConfig::myPlayer.setTili(firstTili);
+    AppConfig::storePlayer();
+}
+
+void createTasks() {
+    AppConfig::taskStateList.clear();
+    for (const TaskInfoProperty& row : AppConfig::taskInfoPropertyList) {
+        AppConfig::taskStateList.push_back({.taskid = row.taskid});
+    }
+    AppConfig::storeTaskStates();
+}
+
+void createLevels(bool openAllLevel) {
+    const int state = openAllLevel ? LevelState::passed : LevelState::locked;
+    AppConfig::levelStateList.clear();
+    for (int level = 1; level <= levelCount(); ++level) {
+        AppConfig::levelStateList.push_back({.index = level, .state = state});
+    }
+    AppConfig::setLevelState(1, LevelState::current);
+}
+
+void createDays() {
+    DayHelper::daylabellist.clear();
+    for (int day = 0; day < DayHelper::dayCount; ++day) {
+        DayHelper::daylabellist.push_back({.dayindex = day});
+    }
+    DayHelper::storeDays();
+}
+
+// Yesterday, so that the first day can be claimed at once.
+void createSignInTime() {
+    DayHelper::storeSignInTime(/*daysAgo=*/1);
+}
+
+template <class T>
+bool readInto(T& target, const std::string& text) {
+    const std::optional<T> value = record_json::read<T>(text);
+    if (value) {
+        target = *value;
+    }
+    return value.has_value();
+}
+
+// Whether there are `count` records, numbered upwards from `first`.
+template <class Record>
+bool isNumbered(const std::vector<Record>& records, int Record::*number, int first, int count) {
+    int expected = first;
+    for (const Record& record : records) {
+        if (record.*number != expected++) {
+            return false;
+        }
+    }
+    return expected == first + count;
+}
+
+bool isInTaskTable(const TaskState& task) {
+    const std::vector<TaskInfoProperty>& table = AppConfig::taskInfoPropertyList;
+    return std::any_of(table.begin(), table.end(),
+                       [&](const TaskInfoProperty& row) { return row.taskid == task.taskid; });
+}
+
+bool loadTasks() {
+    std::vector<TaskState>& tasks = AppConfig::taskStateList;
+    return readInto(tasks, Prefs::TaskInfoPrefs()) &&
+           std::all_of(tasks.begin(), tasks.end(), isInTaskTable);
+}
+
+bool loadLevels() {
+    return readInto(AppConfig::levelStateList, Prefs::LevelStatePrefs()) &&
+           isNumbered(AppConfig::levelStateList, &LevelState::index, 1, levelCount());
+}
+
+bool loadDays() {
+    return readInto(DayHelper::daylabellist, Prefs::QianDaoInfo()) &&
+           isNumbered(DayHelper::daylabellist, &Daylabel::dayindex, 0, DayHelper::dayCount);
+}
+
+void keepAside(const std::string& key) {
+    engine::Preferences& store = engine::current().preferences;
+    if (const std::string text = store.getString(key); !text.empty()) {
+        store.keepAside(key, text);
+    }
+}
+
+void reportDamaged(const std::string& key) {
+    keepAside(key);
+    engine::logWarning("The saved " + key + " is damaged or missing, and starts afresh");
+}
+
+}  // namespace
+
+bool exists() {
+    return Prefs::Inited() == initedMark;
+}
+
+void load(bool openAllLevel) {
+    if (!loadTasks()) {
+        reportDamaged(Prefs::Key::TaskInfoPrefs);
+        createTasks();
+    }
+    if (!loadLevels()) {
+        reportDamaged(Prefs::Key::LevelStatePrefs);
+        createLevels(openAllLevel);
+    }
+    if (!loadDays()) {
+        reportDamaged(Prefs::Key::QianDaoInfo);
+        createDays();
+    }
+    if (!readInto(AppConfig::myPlayer, Prefs::PlayerData())) {
+        reportDamaged(Prefs::Key::PlayerData);
+        createWallet();
+    }
+    if (!UnixTimeUtil::parse(Prefs::QianDaoLastTime())) {
+        reportDamaged(Prefs::Key::QianDaoLastTime);
+        createSignInTime();
+    }
+}
+
+void create(bool openAllLevel) {
+    // If only the mark was damaged, there is a player's progress here.
+    for (const char* key : {Prefs::Key::PlayerData, Prefs::Key::LevelStatePrefs,
+                            Prefs::Key::TaskInfoPrefs, Prefs::Key::QianDaoInfo}) {
+        keepAside(key);
+    }
+
+    Prefs::setIsRemovedAds("false");
+    Prefs::setIsFirstOpenGame("true");
+    createWallet();
+    Prefs::setIsNewUserGiftGet(0);
+    createTasks();
+    createLevels(openAllLevel);
+    if (openAllLevel) {
+        // Reaches the store only with the next change of the wallet.
+        AppConfig::myPlayer.setKeys(openAllKeys);
+    }
+    createDays();
+    createSignInTime();
+    // Last, so that the mark is never stored without the rest.
+    Prefs::setInited(initedMark);
+}
+
+}  // namespace saved_game
