@@ -90,9 +90,15 @@ bool loadTasks() {
            std::all_of(tasks.begin(), tasks.end(), isInTaskTable);
 }
 
+bool hasKnownState(const LevelState& level) {
+    return level.state >= LevelState::locked && level.state <= LevelState::passed;
+}
+
 bool loadLevels() {
-    return readInto(AppConfig::levelStateList, Prefs::LevelStatePrefs()) &&
-           isNumbered(AppConfig::levelStateList, &LevelState::index, 1, levelCount());
+    std::vector<LevelState>& levels = AppConfig::levelStateList;
+    return readInto(levels, Prefs::LevelStatePrefs()) &&
+           isNumbered(levels, &LevelState::index, 1, levelCount()) &&
+           std::all_of(levels.begin(), levels.end(), hasKnownState);
 }
 
 bool loadDays() {
