@@ -41,9 +41,9 @@ export class Fonts {
       within(file, () => check(covered.has(character), `the typefaces have no glyph for "${character}"`));
     }
     const all = [...this.#shown].sort().join('');
-    const characters = { latin: all, chinese: all.replace(/[\0-~]/g, '') };
+    const characters = { latin: all, chinese: all.replace(/[!-~]/g, '') };
     for (const [name, file] of Object.entries(typefaces)) {
-      const subset = () => require('subset-font')(fs.readFileSync(file), characters[name] || ' ', {
+      const subset = () => require('subset-font')(fs.readFileSync(file), characters[name], {
         targetFormat: 'sfnt',
         noLayoutClosure: true,
       });

@@ -34,7 +34,7 @@ Layout makeLayout(const std::vector<std::string>& fontFiles, bool withSystemFont
     pango_context_set_round_glyph_positions(context.get(), FALSE);
 
     const Handle<PangoFontDescription, pango_font_description_free> font(
-        pango_font_description_from_string("Fredoka,Noto Sans SC Semi-Bold"));
+        pango_font_description_from_string("Fredoka SemiBold,Noto Sans SC, Semi-Bold"));
     pango_font_description_set_absolute_size(font.get(), shapingSize * PANGO_SCALE);
     Layout layout(pango_layout_new(context.get()));
     pango_layout_set_font_description(layout.get(), font.get());
