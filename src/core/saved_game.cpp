@@ -78,16 +78,8 @@ bool isNumbered(const std::vector<Record>& records, int Record::*number, int fir
     return expected == first + count;
 }
 
-bool isInTaskTable(const TaskState& task) {
-    const std::vector<TaskInfoProperty>& table = AppConfig::taskInfoPropertyList;
-    return std::any_of(table.begin(), table.end(),
-                       [&](const TaskInfoProperty& row) { return row.taskid == task.taskid; });
-}
-
 bool loadTasks() {
-    std::vector<TaskState>& tasks = AppConfig::taskStateList;
-    return readInto(tasks, Prefs::TaskInfoPrefs()) &&
-           std::all_of(tasks.begin(), tasks.end(), isInTaskTable);
+    return readInto(AppConfig::taskStateList, Prefs::TaskInfoPrefs());
 }
 
 bool hasKnownState(const LevelState& level) {

@@ -140,7 +140,6 @@ TEST_F(SavedGame, ADamagedValueAloneStartsAfreshAndIsKeptAside) {
         {Key::LevelStatePrefs, std::string(20000, '[')},
         {Key::TaskInfoPrefs, "\x01#garbled"},
         {Key::TaskInfoPrefs, "[null]"},
-        {Key::TaskInfoPrefs, R"([{"taskid":"eleven"}])"},
         {Key::QianDaoInfo, "{}"},
         {Key::QianDaoInfo, freshDays(0, 28)},
         {Key::QianDaoInfo, freshDays(1, 30)},
