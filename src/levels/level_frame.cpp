@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double snapBackSeconds = 0.5;
 constexpr int passed = 2;
 
 ui::Tween popUp(ui::Object& mark, const Pop& pop) {
@@ -115,9 +114,9 @@ void LevelFrame::makeDraggable(ui::Object& piece, Action onDrop, Home home) {
     }
 }
 
-ui::Tween LevelFrame::snapBack(ui::Object& piece) {
+ui::Tween LevelFrame::snapBack(ui::Object& piece, double seconds) {
     Piece& state = pieces_.at(&piece);
-    return state.slide = piece.tweenMove(state.home, snapBackSeconds);
+    return state.slide = piece.tweenMove(state.home, seconds);
 }
 
 void LevelFrame::makeDecoy(ui::Object& piece) {
