@@ -1,0 +1,106 @@
+// The tortoise only wins the race if fingers hold back both the horse and the dog.
+#include <array>
+
+#include "design/Level75.h"
+#include "levels/level.h"
+
+class UI_Level75 final : public Level<design::Level75> {
+public:
+    void Init() override {
+        setMultiTouch(true);
+        rivals = {Rival{m_n306, m_t3, m_n306->m_t0, m_n306->m_t1, m_n306->position()},
+                  Rival{m_n305, m_t4, m_n305->m_t0, m_n305->m_t1, m_n305->position()}};
+        for (Rival& rival : rivals) {
+            rival.path->setHook("over", [this] { fail(); });
+            rival.body->onTouchBegin.set([&rival] { rival.hold(); });
+            rival.body->onTouchEnd.set([&rival] { rival.letGo(); });
+        }
+        vectortu = tortoise().position();
+        startButton().onClick.set([this] { startRace(); });
+    }
+
+private:
+    struct Rival {
+        ui::Object* body = nullptr;
+        ui::Transition* path = nullptr;
+        ui::Transition* gallop = nullptr;
+        ui::Transition* halt = nullptr;
+        Vec2 home{};
+        bool mayRun = true;
+
+        void hold() {
+            if (path->isPlaying()) {
+                path->setPaused(true);
+                halt->play();
+            } else {
+                mayRun = false;
+            }
+        }
+
+        // It bolts even if the race has not begun.
+        void letGo() {
+            mayRun = true;
+            if (path->isPlaying()) {
+                path->setPaused(false);
+                gallop->play();
+            } else {
+                path->play();
+            }
+        }
+    };
+
+    static constexpr float finishLineX = 500;
+    static constexpr float runEndX = 520;
+    static constexpr double runSeconds = 4.5;
+
+    ui::Object& tortoise() const { return *m_n304; }
+    ui::Object& startButton() const { return *m_n303; }
+    ui::Transition& raceBegins() const { return *m_t2; }
+    ui::Transition& raceEnds() const { return *m_t5; }
+
+    void startRace() {
+        startButton().setTouchable(false);
+        Tweenertu.kill();  // the cross of a false start can free the button in mid-race
+        Tweenertu = tortoise().tweenMoveX(runEndX, runSeconds).onUpdate([this] { checkSucess(); });
+        raceBegins().play();
+        for (Rival& rival : rivals) {
+            rival.gallop->play();
+            if (rival.mayRun && !rival.path->isPlaying()) {
+                rival.path->play();
+            }
+        }
+    }
+
+    void checkSucess() {
+        if (tortoise().x() <= finishLineX || !solve(Guard::Blocker)) {
+            return;
+        }
+        Tweenertu.kill();
+        for (Rival& rival : rivals) {
+            rival.gallop->stop();
+        }
+        raceEnds().play();
+        win(Guard::Lock);
+    }
+
+    void fail() {
+        if (isSolved()) {
+            return;
+        }
+        for (Rival& rival : rivals) {
+            rival.path->stop();
+            rival.halt->play();
+            rival.body->setPosition(rival.home);
+        }
+        Tweenertu.kill();
+        raceEnds().play();
+        tortoise().setPosition(vectortu);
+        showWrong({.then = [this] { startButton().setTouchable(true); }});
+    }
+
+    std::array<Rival, 2> rivals;  // the horse and the dog
+    ui::Tween Tweenertu;          // the tortoise's run
+    Vec2 vectortu;                // and where it starts
+};
+
+template struct ui::Binding<UI_Level75>;
