@@ -20,6 +20,8 @@ tamboro_sources(rig_sources tools/playtest)
 list(FILTER rig_sources EXCLUDE REGEX "main.cpp$")
 add_library(rig STATIC ${rig_sources})
 target_include_directories(rig PUBLIC tools)
+set_source_files_properties(tools/playtest/playthrough.cpp PROPERTIES
+    COMPILE_DEFINITIONS WALKTHROUGHS_FOLDER="${PROJECT_SOURCE_DIR}/tests/walkthroughs")
 target_link_libraries(rig PUBLIC game native)
 
 add_executable(playtest tools/playtest/main.cpp)
@@ -33,7 +35,6 @@ add_dependencies(gallery pack_fixture)
 tamboro_sources(test_sources tests)
 add_executable(tests ${test_sources} ${fixture_BINDERS})
 target_include_directories(tests PRIVATE tests ${fixture_CODE})
-target_compile_definitions(tests PRIVATE TESTS_FOLDER="${PROJECT_SOURCE_DIR}/tests")
 # They take longer to optimise than to run.
 target_compile_options(tests PRIVATE -O0)
 target_link_libraries(tests PRIVATE rig shell GTest::gmock_main)

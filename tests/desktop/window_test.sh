@@ -44,14 +44,14 @@ eventually sent game_open && sleep 1
 shot 1-title
 click 375 990 && eventually sent game_list
 shot 2-list
-click 120 330 && eventually sent game_play_2
+click 120 270 && eventually sent game_play_2
 click 600 1030 && shot 3-level
 click 650 80 && eventually stored '"keys":2'
 shot 4-hint
-click 650 440
+click 660 425
 xdotool key Down && eventually stored '{"index":1,"state":2,"tipshowed":true}'
 sleep 2 && shot 5-win
-click 375 980 && eventually sent game_over_reward
+click 375 1015 && eventually sent game_over_reward
 shot 6-video
 eventually stored '{"index":2,"state":1'
 stop

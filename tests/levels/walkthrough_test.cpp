@@ -1,14 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/app_config.h"
-#include "levels/walkthroughs.h"
-#include "playtest/game.h"
+#include "playtest/playthrough.h"
 
 namespace {
 
 std::vector<int> levelsWithWalkthroughs() {
     std::vector<int> levels;
-    for (const auto& walkthrough : readWalkthroughs()) {
+    for (const auto& walkthrough : playtest::walkthroughs()) {
         levels.push_back(walkthrough.first);
     }
     return levels;
@@ -21,7 +20,7 @@ TEST_P(Walkthrough, WinsOnce) {
     playtest::Game game({.english = english});
     game.openLevel(level);
 
-    game.run(readWalkthroughs().at(level));
+    game.run(playtest::walkthroughs().at(level));
     game.wait(5);
 
     EXPECT_TRUE(game.isWon());

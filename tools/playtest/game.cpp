@@ -54,4 +54,9 @@ int Game::newPlaysOf(const std::string& sound) {
         std::count(clips.begin() + static_cast<std::ptrdiff_t>(checked), clips.end(), sound));
 }
 
+void Game::forgetSounds() {
+    speaker.clips.clear();
+    clipsChecked_.clear();
+}
+
 }  // namespace playtest

@@ -28,6 +28,7 @@ public:
     ui::Component* openSheet() const { return launch_->standIns().openSheet(); }
     // How often the sound has been played since this was last asked of it.
     int newPlaysOf(const std::string& sound);
+    void forgetSounds();
 
     Settings settings;
 
