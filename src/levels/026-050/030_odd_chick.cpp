@@ -1,6 +1,7 @@
 // The three chicks in view are alike. The yard can be dragged, and the odd one is off the screen.
 #include "design/Level71.h"
 #include "levels/level.h"
+#include "levels/wrong_at_piece.h"
 
 class UI_Level71 final : public Level<design::Level71> {
 public:
@@ -9,7 +10,7 @@ public:
         yard().setDraggable(true);
         for (ui::Object* twin : {yard().m_n280, yard().m_n281, yard().m_n282}) {
             twin->setDraggable(true);
-            twin->onClick.set([this, twin] { showWrong({.at = twin->position()}); });
+            wrongAtOnTap(*this, *twin);
         }
         oddChick().setDraggable(true);
         oddChick().onClick.set([this] { win(Guard::Blocker, {.at = oddChick().position()}); });

@@ -1,6 +1,7 @@
 // Food will not do: the dog wants one long stroke. An unseen twin is dragged to measure it.
 #include "design/Level68.h"
 #include "levels/level.h"
+#include "levels/wrong_at_piece.h"
 
 class UI_Level68 final : public Level<design::Level68> {
 public:
@@ -8,8 +9,8 @@ public:
         makeDraggable(
             twin(), [this] { letGo(); }, Home::LevelStart);
         twin().onDragMove.set([this] { stroke(); });
-        wrongOnPoke(*m_n256);  // the meat
-        wrongOnPoke(grumpyDog());
+        wrongAtOnTap(*this, *m_n256);  // the meat
+        wrongAtOnTap(*this, grumpyDog());
     }
 
 private:
@@ -17,10 +18,6 @@ private:
 
     ui::Object& twin() const { return *m_n260; }
     ui::Object& grumpyDog() const { return *m_n257; }
-
-    void wrongOnPoke(ui::Object& object) {
-        object.onClick.set([this, &object] { showWrong({.at = object.position()}); });
-    }
 
     void stroke() {
         if (++count == movesToCheerUp) {
