@@ -60,6 +60,7 @@ public:
     // Each piece remembers its own home.
     void makeDraggable(ui::Object& piece, Action onDrop, Home home = Home::DragStart);
     Vec2 homeOf(const ui::Object& piece) const { return pieces_.at(&piece).home; }
+    void setHome(const ui::Object& piece, Vec2 home) { pieces_.at(&piece).home = home; }
     ui::Tween snapBack(ui::Object& piece, double seconds = 0.5);
     // A piece that is wrong to tap, and wrong to drop anywhere.
     void makeDecoy(ui::Object& piece);
