@@ -50,7 +50,3 @@ void joinOnDrop(LevelFrame& level, const Pair& pair, Guard guard, const Action& 
     glideToPartnerOnDrop(level, pair, guard, onJoined);
     glideToPartnerOnDrop(level, {pair.second, pair.first, pair.offset * -1}, guard, onJoined);
 }
-
-void crossOnTap(LevelFrame& level, ui::Object& piece) {
-    piece.onClick.set([&level, &piece] { level.showWrong({.at = piece.position()}); });
-}

@@ -27,6 +27,3 @@ struct Pair {
 
 // Dropping either on the other solves the level. It glides into line, and then `onJoined` runs.
 void joinOnDrop(LevelFrame& level, const Pair& pair, Guard guard, const Action& onJoined);
-
-// A tap on the piece brings up the cross at that piece.
-void crossOnTap(LevelFrame& level, ui::Object& piece);

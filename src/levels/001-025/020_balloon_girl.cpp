@@ -2,13 +2,14 @@
 #include "design/Level81.h"
 #include "levels/fitting.h"
 #include "levels/level.h"
+#include "levels/wrong_at_piece.h"
 
 class UI_Level81 final : public Level<design::Level81> {
 public:
     void Init() override {
         for (ui::Object* piece :
              std::initializer_list<ui::Object*>{m_n342, m_n343, m_n344, m_n345, m_n346}) {
-            crossOnTap(*this, *piece);
+            wrongAtOnTap(*this, *piece);
         }
         makeDraggable(
             lawn(), [this] { dropLawn(); }, Home::LevelStart);

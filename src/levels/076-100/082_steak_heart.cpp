@@ -2,6 +2,7 @@
 #include "design/Level19.h"
 #include "levels/fitting.h"
 #include "levels/level.h"
+#include "levels/wrong_at_piece.h"
 
 class UI_Level19 final : public Level<design::Level19> {
 public:
@@ -9,10 +10,10 @@ public:
         // The plate, the bell and the bucket.
         for (ui::Object* decoy : std::initializer_list<ui::Object*>{m_n368, m_n371, m_n372}) {
             decoy->setDraggable(true);
-            crossOnTap(*this, *decoy);
+            wrongAtOnTap(*this, *decoy);
         }
-        crossOnTap(*this, leftHalf());
-        crossOnTap(*this, rightHalf());
+        wrongAtOnTap(*this, leftHalf());
+        wrongAtOnTap(*this, rightHalf());
         joinOnDrop(*this, {&leftHalf(), &rightHalf(), joinedOffset}, Guard::Lock,
                    [this] { win(Guard::Blocker, {.at = rightHalf().centre()}); });
     }

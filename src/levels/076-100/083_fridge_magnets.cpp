@@ -2,12 +2,13 @@
 #include "design/Level18.h"
 #include "levels/fitting.h"
 #include "levels/level.h"
+#include "levels/wrong_at_piece.h"
 
 class UI_Level18 final : public Level<design::Level18> {
 public:
     void Init() override {
         digit().setDraggable(true);
-        crossOnTap(*this, digit());
+        wrongAtOnTap(*this, digit());
         vector = power().position();
         digit().onDragMove.set([this] {
             if (overlaps(digit(), power())) {
