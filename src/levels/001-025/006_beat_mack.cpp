@@ -28,10 +28,10 @@ private:
 
     struct Cell {
         ui::Object* mark;
-        ui::Object* partner;  // across the centre
-        ui::Object* line;     // through both
-        ui::Object* reply;    // the line with which Mack answers
-        ui::Object* replyCell;
+        ui::Object* partner;    // across the centre
+        ui::Object* line;       // through both
+        ui::Object* reply;      // the line with which Mack answers
+        ui::Object* replyCell;  // the circle lying here blocks that line
     };
 
     ui::Object& circle() const { return *m_n365; }
@@ -52,14 +52,12 @@ private:
         circle().setTouchable(free);
     }
 
-    void sendCircleBack() { circle().tweenMove(homeOf(circle()), slideSeconds); }
-
     void dropCircle() {
         if (const ui::Object* cell = cellUnderCircle()) {
             setCircleFree(false);
             circle().tweenMove(cell->position(), slideSeconds);
         } else {
-            sendCircleBack();
+            snapBack(circle(), slideSeconds);
         }
     }
 
@@ -84,7 +82,7 @@ private:
             rubOut(*cell.mark);
         }
         if (circleToo && !isSolved()) {
-            sendCircleBack();
+            snapBack(circle(), slideSeconds);
         }
         setCircleFree(true);
     }

@@ -62,7 +62,7 @@ private:
 
     void startOver() {
         for (ui::Object* ball : balls()) {
-            ball->tweenMove(homeOf(*ball), rollSeconds);
+            snapBack(*ball, rollSeconds);
         }
         drops = 0;
         isOne = isTwo = isThree = true;

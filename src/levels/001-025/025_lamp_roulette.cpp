@@ -5,6 +5,7 @@
 class UI_Level76 final : public Level<design::Level76> {
 public:
     void Init() override {
+        m_n316->m_n317->setText(translated("Start", "开始"));
         m_n316->onClick.set([this] { press(); });
     }
 

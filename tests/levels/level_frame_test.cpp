@@ -1,0 +1,75 @@
+#include "levels/level_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "playtest/game.h"
+
+namespace {
+
+class LevelFrameTest : public testing::Test {
+protected:
+    const ui::Object& child(const std::string& name) const { return game.find(name); }
+
+    playtest::Game game;
+};
+
+TEST_F(LevelFrameTest, EachPieceReturnsToItsOwnPlaceWhenASecondFingerTakesAnother) {
+    const struct {
+        int level;
+        std::string first, second;
+    } cases[] = {
+        {1, "n371", "n370"}, {4, "n383", "n385"}, {15, "n365", "n364"}, {19, "n350", "n348"}};
+
+    for (const auto& pieces : cases) {
+        SCOPED_TRACE(pieces.level);
+        game.openLevel(pieces.level);
+        setMultiTouch(true);
+        const Vec2 firstHome = child(pieces.first).position();
+        const Vec2 secondHome = child(pieces.second).position();
+
+        game.run("down 0 " + pieces.first + "\nmove 0 by:0,80");
+        ASSERT_NE(child(pieces.first).position(), firstHome);
+        game.run("down 1 " + pieces.second + "\nmove 1 by:0,80");
+        ASSERT_NE(child(pieces.second).position(), secondHome);
+        game.run("up 0\nup 1\nwait 0.6");
+
+        EXPECT_EQ(child(pieces.first).position(), firstHome);
+        EXPECT_EQ(child(pieces.second).position(), secondHome);
+    }
+}
+
+TEST_F(LevelFrameTest, APieceCaughtOnItsWayBackKeepsItsHome) {
+    game.openLevel(1);
+    const Vec2 home = child("n371").position();
+
+    game.run("drag n371 by:0,-200\nwait 0.2\ndrag n371 by:-200,0 0.1\nwait 0.6");
+
+    EXPECT_EQ(child("n371").position(), home);
+}
+
+TEST_F(LevelFrameTest, EveryWrongTapSoundsAndTheCrossGoesAfterTheLast) {
+    game.openLevel(1);
+
+    game.run("repeat 3 tap n371 ; wait 0.1");
+    EXPECT_EQ(game.newPlaysOf("wrong"), 3);
+    EXPECT_GT(child("n116").scale().x, 0);
+
+    game.wait(0.5);
+    EXPECT_EQ(child("n116").scale().x, 0);
+}
+
+TEST_F(LevelFrameTest, AWinSoundsAfterItsTickAndAQuickWinBefore) {
+    game.openLevel(2);
+    game.run("tap n365\nwait 0.4\nexpect no-sound right\nexpect playing\nwait 0.15");
+    EXPECT_EQ(game.newPlaysOf("right"), 1);
+    EXPECT_TRUE(game.isWon());
+
+    game.openLevel(12);
+    game.run("tap n386\nexpect sound right\nwait 0.9\nexpect playing\nwait 0.15");
+    EXPECT_EQ(game.newPlaysOf("right"), 0);
+    EXPECT_TRUE(game.isWon());
+}
+
+}  // namespace
