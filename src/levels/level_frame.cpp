@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int passed = 2;
-
 ui::Tween popUp(ui::Object& mark, const Pop& pop) {
     mark.setPosition(pop.at.value_or(mark.position()));
     return mark.tweenScale({pop.scale, pop.scale}, pop.seconds);
@@ -20,7 +18,7 @@ ui::Tween popUp(ui::Object& mark, const Pop& pop) {
 
 void reportWin() {
     UI_LevelBaseLayer::Instance->Win();
-    AppConfig::setLevelState(AppConfig::currentSelectedLevel, passed);
+    AppConfig::setLevelState(AppConfig::currentSelectedLevel, LevelState::passed);
 }
 
 void cheerAndReportWin() {

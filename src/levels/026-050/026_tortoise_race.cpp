@@ -8,12 +8,11 @@ class UI_Level75 final : public Level<design::Level75> {
 public:
     void Init() override {
         setMultiTouch(true);
-        rivals = {Rival{m_n306, m_t3, m_n306->m_t0, m_n306->m_t1, m_n306->position()},
-                  Rival{m_n305, m_t4, m_n305->m_t0, m_n305->m_t1, m_n305->position()}};
-        for (Rival& rival : rivals) {
+        for (const Rival& rival : rivals()) {
             rival.path->setHook("over", [this] { fail(); });
-            rival.body->onTouchBegin.set([&rival] { rival.hold(); });
-            rival.body->onTouchEnd.set([&rival] { rival.letGo(); });
+            rival.body->onTouchBegin.set([rival] { rival.hold(); });
+            rival.body->onTouchEnd.set([rival] { rival.letGo(); });
+            rival.home = rival.body->position();
         }
         vectortu = tortoise().position();
         startButton().onClick.set([this] { startRace(); });
@@ -21,14 +20,14 @@ public:
 
 private:
     struct Rival {
-        ui::Object* body = nullptr;
-        ui::Transition* path = nullptr;
-        ui::Transition* gallop = nullptr;
-        ui::Transition* halt = nullptr;
-        Vec2 home{};
-        bool mayRun = true;
+        ui::Object* body;
+        ui::Transition* path;
+        ui::Transition* gallop;
+        ui::Transition* halt;
+        Vec2& home;
+        bool& mayRun;
 
-        void hold() {
+        void hold() const {
             if (path->isPlaying()) {
                 path->setPaused(true);
                 halt->play();
@@ -38,7 +37,7 @@ private:
         }
 
         // It bolts even if the race has not begun.
-        void letGo() {
+        void letGo() const {
             mayRun = true;
             if (path->isPlaying()) {
                 path->setPaused(false);
@@ -58,12 +57,18 @@ private:
     ui::Transition& raceBegins() const { return *m_t2; }
     ui::Transition& raceEnds() const { return *m_t5; }
 
+    std::array<Rival, 2> rivals() {
+        const Rival horse{m_n306, m_t3, m_n306->m_t0, m_n306->m_t1, vectorma, runma};
+        const Rival dog{m_n305, m_t4, m_n305->m_t0, m_n305->m_t1, vectorgou, rungou};
+        return {horse, dog};
+    }
+
     void startRace() {
         startButton().setTouchable(false);
         Tweenertu.kill();  // the cross of a false start can free the button in mid-race
         Tweenertu = tortoise().tweenMoveX(runEndX, runSeconds).onUpdate([this] { checkSucess(); });
         raceBegins().play();
-        for (Rival& rival : rivals) {
+        for (const Rival& rival : rivals()) {
             rival.gallop->play();
             if (rival.mayRun && !rival.path->isPlaying()) {
                 rival.path->play();
@@ -76,7 +81,7 @@ private:
             return;
         }
         Tweenertu.kill();
-        for (Rival& rival : rivals) {
+        for (const Rival& rival : rivals()) {
             rival.gallop->stop();
         }
         raceEnds().play();
@@ -87,7 +92,7 @@ private:
         if (isSolved()) {
             return;
         }
-        for (Rival& rival : rivals) {
+        for (const Rival& rival : rivals()) {
             rival.path->stop();
             rival.halt->play();
             rival.body->setPosition(rival.home);
@@ -98,9 +103,10 @@ private:
         showWrong({.then = [this] { startButton().setTouchable(true); }});
     }
 
-    std::array<Rival, 2> rivals;  // the horse and the dog
-    ui::Tween Tweenertu;          // the tortoise's run
-    Vec2 vectortu;                // and where it starts
+    ui::Tween Tweenertu;                 // the tortoise's run
+    Vec2 vectortu, vectorma, vectorgou;  // where the tortoise, the horse and the dog start
+    bool runma = true;                   // false while the horse is held at the start
+    bool rungou = true;                  // and the dog
 };
 
 template struct ui::Binding<UI_Level75>;

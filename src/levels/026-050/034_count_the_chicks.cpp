@@ -13,7 +13,8 @@ public:
                                        .cleanLabel = m_n252->m_n233,
                                        .sure = m_n251,
                                        .sureLabel = m_n251->m_n234};
-        askForCount(num, controls, [this] { num == 12 ? quickWin(Guard::Blocker) : showWrong(); });
+        askForCount(num, controls,
+                    [this] { m_n253->text() == "12" ? quickWin(Guard::Blocker) : showWrong(); });
 
         controls.clean->setDraggable(true);
         for (ui::Object* chick :

@@ -13,7 +13,9 @@ public:
                                        .cleanLabel = m_n232->m_n233,
                                        .sure = m_n229,
                                        .sureLabel = m_n229->m_n234};
-        const auto judge = [this] { num == 7 ? quickWin(Guard::Blocker) : showWrong(); };
+        const auto judge = [this] {
+            m_n233->text() == "7" ? quickWin(Guard::Blocker) : showWrong();
+        };
         askForCount(num, controls, judge, {.cleanLeavesBlank = true});
     }
 

@@ -11,9 +11,9 @@ public:
         for (ui::Controller* language : {m_n164->m_c1, m_n165->m_c1, m_n166->m_c1}) {
             language->setPage(isEnglish() ? 1 : 0);
         }
-        for (ui::Object* card : cards()) {
-            card->onClick.set([this, card, home = card->position()] { wish(*card, home); });
-        }
+        offer(*m_n164, vector1);
+        offer(*m_n165, vector2);
+        offer(*m_n166, vector3);
         for (ui::Object* thing : {&lamp(), &book(), &clock()}) {
             thing->onClick.set([this] { breakSpell(); });
         }
@@ -35,6 +35,11 @@ private:
     ui::Object& genie() const { return *m_n170; }
     ui::Object& tree() const { return *m_n172; }
     std::array<ui::Object*, 3> cards() const { return {m_n164, m_n165, m_n166}; }
+
+    void offer(ui::Object& card, Vec2& home) {
+        home = card.position();
+        card.onClick.set([this, &card, &home] { wish(card, home); });
+    }
 
     void rub() {
         if (genie().visible()) {
@@ -80,6 +85,7 @@ private:
     }
 
     int touchCount = 0;
+    Vec2 vector1, vector2, vector3;  // where the cards lie
 };
 
 template struct ui::Binding<UI_Level55>;
