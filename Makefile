@@ -28,6 +28,7 @@ test-sanitized:
 
 lint: game
 	tools/setup lint
+	tools/check-layers
 	clang-format --dry-run --Werror $(SOURCES)
 	run-clang-tidy -quiet -p build '^$(CURDIR)/(src|tools)/' >build/tidy.log 2>&1 || \
 		{ grep -A3 -E 'error:|warning:' build/tidy.log; false; }

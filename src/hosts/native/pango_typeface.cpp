@@ -64,8 +64,9 @@ struct PangoTypeface::Shaper {
 };
 
 PangoTypeface::PangoTypeface(const FolderResources& resources)
-    : shaper_(std::make_unique<Shaper>(std::vector{resources.require("fonts/latin.ttf"),
-                                                   resources.require("fonts/chinese.ttf")})) {}
+    : shaper_(std::make_unique<Shaper>(
+          Shaper{{resources.require("fonts/latin.ttf"), resources.require("fonts/chinese.ttf")}})) {
+}
 
 PangoTypeface::~PangoTypeface() = default;
 

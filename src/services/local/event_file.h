@@ -10,7 +10,7 @@ namespace services {
 // A full file becomes "<name>.old", in place of the one before, and a new one begins.
 class EventFile {
 public:
-    static constexpr std::size_t fullSize = 64 * 1024;
+    static constexpr std::size_t fullSize = std::size_t{64} * 1024;
 
     explicit EventFile(std::string name) : name_(std::move(name)) {}
 
