@@ -94,7 +94,13 @@ void LevelFrame::winBy(ui::Transition& transition) {
 
 bool LevelFrame::beginWin(Guard guard) {
     solve(guard);
-    return !std::exchange(winBegun_, true);
+    if (std::exchange(winBegun_, true)) {
+        return false;
+    }
+    if (level_.hasTransition("payoff")) {
+        level_.transition("payoff").play();
+    }
+    return true;
 }
 
 void LevelFrame::makeDraggable(ui::Object& piece, Action onDrop, Home home) {

@@ -49,7 +49,7 @@ public:
     bool solve(Guard guard);
     bool isSolved() const { return solved_; }
 
-    // Of all these, only a level's first call counts.
+    // Of all these, only a level's first call counts. Each starts the layout's pay-off, if any.
     // The tick, then "right" and the win panel. A level without a tick goes straight on.
     void win(Guard guard = Guard::None, const Pop& pop = {});
     // "right" at once, and a slower tick.

@@ -60,6 +60,17 @@ void followPages(const Component& component, Object& child, const Properties& de
     }
 }
 
+void setUp(Component& component, Object& child, const Properties& design) {
+    child.apply(design);
+    for (const Properties& change : design.list("set")) {
+        dynamic_cast<Component&>(child).findChild(change.get<std::string>("path"))->apply(change);
+    }
+    if (design.find<bool>("stretch").value_or(false)) {
+        child.addSizeRelation(component);
+    }
+    followPages(component, child, design);
+}
+
 }  // namespace
 
 void Builder::build(Component& component, const Properties& design) {
@@ -70,14 +81,18 @@ void Builder::build(Component& component, const Properties& design) {
             controller.get<int>("start")));
     }
     component.apply(design);
-    if (const auto backdrop = design.find<Properties>("backdrop")) {
-        component.backdrop_ = std::make_shared<Image>();
-        component.backdrop_->apply(*backdrop);
-    }
 
     const auto children = design.list("children");
     for (const Properties& child : children) {
-        addChild(component, child);
+        Object& object = *component.designedChildren_.emplace_back(makeObject(child));
+        component.addChild(object);
+        setUp(component, object, child);
+    }
+    for (const Properties& scenery : design.list("scenery")) {
+        const auto object = makeObject(scenery);
+        const auto above = scenery.find<std::string>("above");
+        component.addScenery(object, above ? component.findChild(*above) : nullptr);
+        setUp(component, *object, scenery);
     }
     for (std::size_t index = 0; index < children.size(); ++index) {
         if (auto* group = dynamic_cast<Group*>(component.designedChildren_[index].get())) {
@@ -93,19 +108,6 @@ void Builder::build(Component& component, const Properties& design) {
     if (const auto name = design.find<std::string>("autoPlay")) {
         component.transition(*name).setAutoPlay(1, 0);
     }
-}
-
-void Builder::addChild(Component& component, const Properties& design) {
-    Object& child = *component.designedChildren_.emplace_back(makeObject(design));
-    component.addChild(child);
-    child.apply(design);
-    for (const Properties& change : design.list("set")) {
-        dynamic_cast<Component&>(child).findChild(change.get<std::string>("path"))->apply(change);
-    }
-    if (design.find<bool>("stretch").value_or(false)) {
-        child.addSizeRelation(component);
-    }
-    followPages(component, child, design);
 }
 
 }  // namespace ui

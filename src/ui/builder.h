@@ -9,9 +9,6 @@ namespace ui {
 class Builder {
 public:
     static void build(Component& component, const Properties& design);
-
-private:
-    static void addChild(Component& component, const Properties& design);
 };
 
 }  // namespace ui

@@ -36,13 +36,23 @@ Object& Component::childAt(int index) const {
 
 Object* Component::findChild(std::string_view path) const {
     const auto dot = path.find('.');
+    Object* part = partNamed(path.substr(0, dot));
+    if (dot == std::string_view::npos) {
+        return part;
+    }
+    const auto* inner = dynamic_cast<const Component*>(part);
+    return inner ? inner->findChild(path.substr(dot + 1)) : nullptr;
+}
+
+Object* Component::partNamed(std::string_view name) const {
     for (const auto& child : children_) {
-        if (child->name() == path.substr(0, dot)) {
-            if (dot == std::string_view::npos) {
-                return child.get();
-            }
-            const auto* inner = dynamic_cast<const Component*>(child.get());
-            return inner ? inner->findChild(path.substr(dot + 1)) : nullptr;
+        if (child->name() == name) {
+            return child.get();
+        }
+    }
+    for (const Scenery& scenery : scenery_) {
+        if (scenery.object->name() == name) {
+            return scenery.object.get();
         }
     }
     return nullptr;
@@ -93,6 +103,16 @@ Transition& Component::transition(std::string_view name) const {
     return named(transitions_, name, itemName_);
 }
 
+bool Component::hasTransition(std::string_view name) const {
+    return std::any_of(transitions_.begin(), transitions_.end(),
+                       [&](const auto& transition) { return transition->name() == name; });
+}
+
+void Component::addScenery(const std::shared_ptr<Object>& object, const Object* above) {
+    object->parent_ = this;
+    scenery_.push_back({object, above});
+}
+
 void Component::followRoot() {
     home_ = &root();
     setSize(home_->size());
@@ -128,6 +148,10 @@ void Component::dispose() {
     for (const auto& controller : controllers_) {
         controller->dispose();
     }
+    for (const Scenery& scenery : scenery_) {
+        scenery.object->parent_ = nullptr;
+        scenery.object->dispose();
+    }
     while (!children_.empty()) {
         children_.back()->dispose();
     }
@@ -161,14 +185,22 @@ void Component::drawSelf(engine::Canvas& canvas, const engine::Paint& paint) {
     engine::Paint inner = paint;
     inner.matrix = paint.matrix * Matrix::translation(size() * ((1 - dip_) / 2) + contentOffset()) *
                    Matrix::scaling({dip_, dip_});
-    if (backdrop_) {
-        backdrop_->draw(canvas, inner);
-    }
+    drawScenery(nullptr, canvas, inner);
     for (const auto& child : children_) {
         child->draw(canvas, inner);
+        drawScenery(child.get(), canvas, inner);
     }
     if (clips_) {
         canvas.popClip();
+    }
+}
+
+void Component::drawScenery(const Object* above, engine::Canvas& canvas,
+                            const engine::Paint& paint) const {
+    for (const Scenery& scenery : scenery_) {
+        if (scenery.above == above) {
+            scenery.object->draw(canvas, paint);
+        }
     }
 }
 

@@ -19,7 +19,7 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     // Lookups by index, and of controllers and transitions, throw std::out_of_range.
     Object& childAt(int index) const;
-    // By name or dotted path; null when there is none.
+    // By name or dotted path, scenery included; null when there is none.
     Object* findChild(std::string_view path) const;
     // -1 for a stranger.
     int childIndex(const Object& child) const;
@@ -30,6 +30,7 @@ public:
 
     Controller& controller(std::string_view name) const;
     Transition& transition(std::string_view name) const;
+    bool hasTransition(std::string_view name) const;
 
     // The package item that it was built from.
     const std::string& itemName() const { return itemName_; }
@@ -76,10 +77,19 @@ protected:
 private:
     friend class Builder;
 
+    // Drawn and animated among the children without being one: it has no index and no touches.
+    struct Scenery {
+        std::shared_ptr<Object> object;
+        const Object* above;  // the child that it lies on; null behind them all
+    };
+
+    void addScenery(const std::shared_ptr<Object>& object, const Object* above);
+    Object* partNamed(std::string_view name) const;
+    void drawScenery(const Object* above, engine::Canvas& canvas, const engine::Paint& paint) const;
+
     std::string itemName_;
     Component* home_ = nullptr;
-    // A picture behind the children that is not one of them.
-    std::shared_ptr<Object> backdrop_;
+    std::vector<Scenery> scenery_;
     std::vector<std::shared_ptr<Object>> children_;
     // The bound fields point at these, so they stay even when removed.
     std::vector<std::shared_ptr<Object>> designedChildren_;

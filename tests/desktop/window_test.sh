@@ -50,7 +50,7 @@ click 650 80 && eventually stored '"keys":2'
 shot 4-hint
 click 660 425
 xdotool key Down && eventually stored '{"index":1,"state":2,"tipshowed":true}'
-sleep 2 && shot 5-win
+sleep 3 && shot 5-win
 click 375 1015 && eventually sent game_over_reward
 shot 6-video
 eventually stored '{"index":2,"state":1'

@@ -30,7 +30,7 @@ export class Component {
   // The child at a dotted path: its kind and, if it is an instance, its component.
   find(path) {
     const [name, ...deeper] = path.split('.');
-    const child = this.children.find((each) => each.name === name);
+    const child = [...this.children, ...this.layout.scenery].find((each) => each.name === name);
     check(child, `${this.name} has no child "${name}"`);
     const component = child.is && this.component(child.is);
     if (deeper.length === 0) return { kind: kindOf(child), component };
@@ -47,11 +47,11 @@ export class Component {
   pack() {
     const {
       id, class: className, behaviour, base, controllers, children, transitions = {}, autoPlay, picture,
-      backdrop, ...own
+      scenery, payoff, ...own
     } = this.layout;
     check([undefined, 'button', 'slider', 'progress bar'].includes(base), `unknown base "${base}"`);
     check(!autoPlay || transitions[autoPlay], `there is no transition "${autoPlay}" to play`);
-    const names = children.map(({ name }) => name);
+    const names = [...children, ...scenery].map(({ name }) => name);
     check(new Set(names).size === names.length, 'two children have the same name');
     if (base === 'slider') this.find('grip');
     if (base === 'slider' || base === 'progress bar') this.find(names.includes('bar_v') ? 'bar_v' : 'bar');
@@ -59,9 +59,9 @@ export class Component {
     return {
       item: this.name, url: this.url, base, autoPlay, controllers: this.controllers,
       ...packProperties('is', { solid, ...own, size: this.size }, this),
-      backdrop: backdrop && packProperties('image', { image: backdrop, ...this.#boxOf(backdrop) }, this),
+      scenery: scenery.map((part) => within(part.name, () => this.#packScenery(part))),
       children: children.map((child) => within(child.name, () => this.#packChild(child))),
-      transitions: Object.entries(transitions).map(([name, keyframes]) =>
+      transitions: Object.entries({ ...transitions, ...(payoff && { payoff }) }).map(([name, keyframes]) =>
         within(`transition ${name}`, () => packTransition(name, keyframes, this))),
     };
   }
@@ -70,6 +70,12 @@ export class Component {
     if (!picture) return undefined;
     const [x, y, ...size] = this.picture(inEnglish(picture)).box;
     return { at: [x, y], size };
+  }
+
+  #packScenery({ above, ...part }) {
+    check(!above || this.children.some(({ name }) => name === above), `there is no child "${above}" to lie on`);
+    check(['image', 'clip', 'graph', 'text'].includes(kindOf(part)), 'scenery is an image, clip, graph or text');
+    return { ...this.#packChild(part), above };
   }
 
   #packChild({ name, stretch, pages, byPage, ...given }) {
@@ -104,7 +110,7 @@ export class Component {
       const sized = image && !component.layout.size && !inEnglish(image).startsWith('stock:');
       return { at: box?.at, size: sized ? box.size : undefined };
     }
-    if (this.layout.picture) return { size: this.size };
+    if (image && image === this.layout.picture) return { size: this.size };
     return this.#boxOf(image ?? frames?.[0]) ?? { size: this.size };
   }
 

@@ -2,8 +2,9 @@ import { checkKeys } from './mistake.mjs';
 
 // Writes out what a component's layout says in short.
 export function spellOut(layout) {
-  const { child, image, tail, ...component } = layout;
+  const { child, image, tail, backdrop, ...component } = layout;
   component.children = [...(component.children ?? [])];
+  component.scenery = [...(backdrop ? [{ name: 'backdrop', image: backdrop }] : []), ...(component.scenery ?? [])];
   if (child) {
     component.picture = image;
     component.children.push({ name: child, image, at: [0, 0], stretch: true });
