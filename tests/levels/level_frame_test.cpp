@@ -19,8 +19,11 @@ TEST_F(LevelFrameTest, EachPieceReturnsToItsOwnPlaceWhenASecondFingerTakesAnothe
     const struct {
         int level;
         std::string first, second;
-    } cases[] = {
-        {1, "n371", "n370"}, {4, "n383", "n385"}, {15, "n365", "n364"}, {19, "n350", "n348"}};
+    } cases[] = {{1, "n371", "n370"},
+                 {4, "n383", "n385"},
+                 {15, "n365", "n364"},
+                 {19, "n350", "n348"},
+                 {31, "n269", "n276"}};
 
     for (const auto& pieces : cases) {
         SCOPED_TRACE(pieces.level);
@@ -70,6 +73,15 @@ TEST_F(LevelFrameTest, AWinSoundsAfterItsTickAndAQuickWinBefore) {
     game.run("tap n386\nexpect sound right\nwait 0.9\nexpect playing\nwait 0.15");
     EXPECT_EQ(game.newPlaysOf("right"), 0);
     EXPECT_TRUE(game.isWon());
+}
+
+TEST_F(LevelFrameTest, AWheelCaughtOnTheTrophyInMidSpinIsNotWrongAfterwards) {
+    game.openLevel(29);
+
+    game.run("tap n282\ntap n283\nwait 4");
+
+    EXPECT_TRUE(game.isWon());
+    EXPECT_EQ(game.newPlaysOf("wrong"), 0);
 }
 
 }  // namespace
