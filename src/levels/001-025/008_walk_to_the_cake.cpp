@@ -1,4 +1,4 @@
-// The wafer that bars her way comes loose, and makes the step that she needs on the way down.
+// The chocolate that bars her way comes loose, and makes the step that she needs on the way down.
 #include "design/Level93.h"
 #include "levels/level.h"
 #include "ui/stage.h"
