@@ -1,5 +1,5 @@
 # The front door. Each target installs what it needs; the build itself is CMake's.
-.PHONY: play game test test-sanitized lint format sheet clean
+.PHONY: play game web serve test test-browser test-sanitized lint format sheet clean
 
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 # LeakSanitizer cannot see what the font libraries keep for the life of the process.
@@ -13,12 +13,24 @@ game:
 	cmake --preset release
 	cmake --build build --target tamboro playtest
 
+web:
+	tools/setup web
+	cmake --preset web
+	cmake --build build/wasm
+
+serve: web
+	node tools/web/serve.mjs $(ARGS)
+
 test: game
 	tools/setup test
 	cmake --build build --target tests gallery
 	node --test tests/packer/*.test.mjs
 	tests/desktop/window_test.sh
 	tools/run-sharded build/tests
+	$(MAKE) test-browser
+
+test-browser: game web
+	node --test tests/browser/*.test.mjs
 
 test-sanitized:
 	tools/setup game

@@ -13,4 +13,10 @@ Color Paint::tint(Color color) const {
     return color;
 }
 
+float rasterDetail(const Matrix& matrix, float viewScale) {
+    const float scale = std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+    const float doublings = std::ceil(std::log2(scale / viewScale / 1.2F));
+    return viewScale * std::exp2(std::clamp(doublings, -1.0F, 2.0F));
+}
+
 }  // namespace engine

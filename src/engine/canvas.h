@@ -38,6 +38,10 @@ struct Shape {
     float strokeWidth = 0;
 };
 
+// The pixels per unit at which to rasterise something drawn under that matrix. It goes in
+// doublings of the view's scale, so that something that grows is not rasterised in every frame.
+float rasterDetail(const Matrix& matrix, float viewScale);
+
 // All the drawing that a host must be able to do.
 class Canvas {
 public:

@@ -5,6 +5,7 @@
 #include "hosts/native/file_storage.h"
 #include "playtest/class_list.h"
 #include "playtest/game.h"
+#include "playtest/playthrough.h"
 
 namespace {
 
@@ -12,9 +13,11 @@ struct Options {
     std::string language = "en";
     std::string save;
     std::string script;
+    std::string recording;
     int level = 0;
     std::uint32_t seed = 1;
     bool listsClasses = false;
+    bool playsThrough = false;
     bool showsLog = false;
 };
 
@@ -40,17 +43,21 @@ int play(const Options& options) {
         return 0;
     }
 
-    const std::string script = readScript(options.script);
+    const std::string script = options.playsThrough ? "" : readScript(options.script);
     playtest::Game game(settings, rig);
+    if (!options.recording.empty()) {
+        game.recorder = std::make_unique<playtest::Recorder>(options.recording);
+    }
     std::string failure;
     try {
         if (options.level > 0) {
             game.openLevel(options.level);
         }
-        game.run(script);
+        options.playsThrough ? playtest::playThrough(game) : game.run(script);
     } catch (const playtest::StepFailure& error) {
         failure = std::string("playtest: ") + error.what() + '\n';
     }
+    game.record("end");
     for (const std::string& line : options.showsLog ? game.log.lines : game.log.problems) {
         std::cerr << line << '\n';
     }
@@ -67,10 +74,12 @@ int main(int argc, char** argv) try {
     app.add_option("--level", options.level, "Open this level first")->check(CLI::Range(1, 100));
     app.add_option("--save", options.save, "Keep the game in this folder, not in memory");
     app.add_option("--seed", options.seed, "The seed of the game's random numbers");
+    app.add_option("--record", options.recording, "Write the raw input to this file");
     app.add_flag("--log", options.showsLog, "Print the whole log, not just its problems");
     auto* task = app.add_option_group("task");
     task->add_option("script", options.script, "The script's file, or - for standard input");
     task->add_flag("--classes", options.listsClasses, "Print the registered classes as JSON");
+    task->add_flag("--all", options.playsThrough, "Play from a first launch through every level");
     task->require_option(1);
     CLI11_PARSE(app, argc, argv);
     return play(options);

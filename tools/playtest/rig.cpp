@@ -95,6 +95,7 @@ void Rig::down(int finger, Vec2 point) {
     }
     fingers_[finger] = {point, true, false};
     input().press(finger, point);
+    record("down", finger, point.x, point.y);
     frame();
 }
 
@@ -120,6 +121,7 @@ void Rig::move(int finger, Vec2 point, double seconds) {
 void Rig::up(int finger) {
     heldFinger(finger).isDown = false;
     input().release(finger);
+    record("up", finger);
     frame();
 }
 
@@ -167,17 +169,20 @@ void Rig::press(const engine::Keystroke& keystroke) {
         throw StepFailure("no text input has the focus; tap one first");
     }
     input().type(keystroke);
+    record("key", static_cast<int>(keystroke.kind), keystroke.text);
     frame();
 }
 
 void Rig::turn(engine::DeviceOrientation orientation) {
     input().hold(orientation);
+    record("hold", input().acceleration.x, input().acceleration.y, input().acceleration.z);
     frame();
 }
 
 void Rig::shake() {
     for (const float jolt : {2.5F, -2.5F, 2.5F, -2.5F, 2.5F, -2.5F}) {
         input().acceleration.y = jolt;
+        record("jolt", input().acceleration.x, jolt, input().acceleration.z);
         wait(0.05);
     }
     turn(input().orientation);
@@ -259,6 +264,7 @@ Rig::Finger& Rig::heldFinger(int finger) {
 void Rig::place(int finger, Vec2 point) {
     fingers_[finger].position = point;
     input().move(finger, point);
+    record("move", finger, point.x, point.y);
 }
 
 }  // namespace playtest

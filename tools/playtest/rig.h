@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "hosts/native/folder_resources.h"
 #include "hosts/native/pango_typeface.h"
+#include "playtest/recorder.h"
 #include "playtest/simulated_host.h"
 #include "ui/stage.h"
 
@@ -62,6 +63,12 @@ public:
     // A point where a finger would hit the object, if there is one; else its centre.
     static Vec2 pointOn(ui::Object& object);
     void screenshot(const std::string& file, float scale = 1);
+    template <class... Details>
+    void record(const char* deed, const Details&... details) {
+        if (recorder) {
+            recorder->write(std::lround(clock.steady * framesPerSecond), deed, details...);
+        }
+    }
 
     SimulatedClock clock;
     RecordingSpeaker speaker;
@@ -71,6 +78,8 @@ public:
     native::FolderResources resources;
     native::PangoTypeface typeface;
     engine::Action afterFrame;
+    // Told of all that the hands do, when set.
+    std::unique_ptr<Recorder> recorder;
 
 protected:
     // Where a name is looked up before the screens are, from the top down.

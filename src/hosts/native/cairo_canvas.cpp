@@ -133,7 +133,7 @@ void CairoCanvas::drawPicture(const std::string& file, Vec2 size, const Paint& p
     if (size.x <= 0 || size.y <= 0 || !target_->shows({{}, size}, paint.matrix)) {
         return;
     }
-    const float detail = detailFor(paint.matrix);
+    const float detail = engine::rasterDetail(paint.matrix, viewScale_);
     const int width = pixelsFor(size.x * detail);
     const int height = pixelsFor(size.y * detail);
     const std::string key = file + (paint.greyed ? " grey " : " ") + std::to_string(width) + 'x' +
@@ -183,7 +183,7 @@ void CairoCanvas::drawText(const std::string& line, Vec2 start, float fontSize, 
     if (line.empty() || !target_->shows({{}, extent}, matrix)) {
         return;
     }
-    const float detail = detailFor(matrix);
+    const float detail = engine::rasterDetail(matrix, viewScale_);
     const Color ink = Paint{{}, 1, paint.greyed}.tint(color);
     const std::string key = std::to_string(fontSize * detail) + ' ' +
                             std::to_string(ink.red << 16 | ink.green << 8 | ink.blue) + ' ' + line;
@@ -210,14 +210,6 @@ void CairoCanvas::pushClip(Rect box, const Matrix& matrix) {
 
 void CairoCanvas::popClip() {
     cairo_restore(target_->cairo.get());
-}
-
-// Pixels per unit. It goes in doublings, so that something that grows is not rasterised anew
-// in every frame.
-float CairoCanvas::detailFor(const Matrix& matrix) const {
-    const float scale = std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
-    const float doublings = std::ceil(std::log2(scale / viewScale_ / 1.2F));
-    return viewScale_ * std::exp2(std::clamp(doublings, -1.0F, 2.0F));
 }
 
 }  // namespace native

@@ -33,8 +33,6 @@ public:
 private:
     struct Target;
 
-    float detailFor(const engine::Matrix& matrix) const;
-
     const engine::Resources& resources_;
     PangoTypeface& typeface_;
     std::unique_ptr<Target> target_;

@@ -1,0 +1,130 @@
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { gzipSync } from 'node:zlib';
+import { siteFolder } from '../../tools/web/site_server.mjs';
+import { openLevel, record, replay, walkthrough } from './recording.mjs';
+import { Site, Tab, devices, until } from './visit.mjs';
+
+let site;
+before(async () => { site = await Site.open(); });
+after(() => site.close());
+
+async function newTab(t, options) {
+  const tab = await site.newTab(options);
+  t.after(() => tab.context.close());
+  return tab;
+}
+
+const winFirstLevel = (tab) => replay(tab, record({ script: `${openLevel(1)}${walkthrough(1)} \n wait 2` }).deeds);
+const shownText = (tab) => tab.page.locator('body').innerText();
+
+test('the site is at most 1.5 MB gzipped, the music aside', (t) => {
+  const bytes = fs.readdirSync(siteFolder)
+    .filter((name) => !name.startsWith('music.'))
+    .reduce((sum, name) => sum + gzipSync(fs.readFileSync(path.join(siteFolder, name))).length, 0);
+  t.diagnostic(`${bytes} bytes`);
+  assert.ok(bytes <= 1_500_000);
+});
+
+test('the server gives nothing from outside the site', async () => {
+  for (const name of ['..%2Fplaytest', '../../playtest', '%2e%2e/wasm/build.ninja']) {
+    assert.equal((await fetch(site.url + name)).status, 404);
+  }
+});
+
+test('the title page is sharp, follows the language, and is not redrawn once still', async (t) => {
+  const titlePage = async (locale, query) => {
+    const tab = await newTab(t, { locale, isStepped: true, device: { ...devices.smallPhone, deviceScaleFactor: 2 } });
+    await tab.load(query);
+    await tab.run(10);
+    const picture = await tab.page.evaluate(() => {
+      const canvas = document.getElementById('stage');
+      canvas.getContext('2d').fillRect = () => { window.wasRedrawn = true; };
+      return { size: [canvas.width, canvas.height], data: canvas.toDataURL() };
+    });
+    await tab.run(2);
+    assert.equal(await tab.page.evaluate(() => window.wasRedrawn), undefined);
+    assert.deepEqual(picture.size, [750, 1334]);
+    assert.deepEqual(tab.problems, []);
+    return picture.data;
+  };
+  const chinese = await titlePage('zh-CN', '');
+  assert.ok(chinese === await titlePage('en-US', '?lang=zh'));
+  assert.ok(chinese !== await titlePage('zh-CN', '?lang=en'));
+});
+
+test('music starts at the first tap, and stops while the page is hidden', async (t) => {
+  const tab = await newTab(t);
+  await tab.page.addInitScript(() => {
+    window.loops = 0;
+    for (const [method, change] of [['start', 1], ['stop', -1]]) {
+      const original = AudioBufferSourceNode.prototype[method];
+      AudioBufferSourceNode.prototype[method] = function (...times) {
+        if (this.loop) window.loops += change;
+        original.apply(this, times);
+      };
+    }
+  });
+  const untilLoops = (count) => until(`${count} loops play`, async () => count === await tab.page.evaluate(() => window.loops));
+  const setHidden = (hidden) => tab.page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', { value, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+
+  await tab.load();
+  await tab.page.touchscreen.tap(5, 300);
+  await untilLoops(1);
+  await setHidden(true);
+  await untilLoops(0);
+  await setHidden(false);
+  await untilLoops(1);
+  assert.deepEqual(tab.problems, []);
+});
+
+for (const file of ['painter.js', 'tamboro.wasm', 'texts.json', 'pictures.json']) {
+  test(`a start without ${file} says so`, async (t) => {
+    const tab = await newTab(t);
+    await tab.page.route(`**/${file}`, (route) => route.fulfill({ status: 404 }));
+    await tab.page.goto(site.url);
+    await tab.untilState('failed');
+    assert.match(await shownText(tab), /could not run/);
+  });
+}
+
+const brokenStorage = {
+  refused: () => Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('', 'SecurityError'); } }),
+  full: () => { Storage.prototype.setItem = () => { throw new DOMException('', 'QuotaExceededError'); }; },
+};
+for (const [how, breakStorage] of Object.entries(brokenStorage)) {
+  test(`where storage is ${how}, the game says so and plays on`, async (t) => {
+    const tab = await newTab(t, { isStepped: true });
+    await tab.page.addInitScript(breakStorage);
+    await tab.load();
+    await until('the notice shows', async () => /will not let the game save/.test(await shownText(tab)), 7);
+    await winFirstLevel(tab);
+    await tab.untilState('playing');
+    assert.equal(tab.problems.filter((line) => line.includes('cannot be saved')).length, 1);
+  });
+}
+
+test('a tab that another has overtaken says so, and saves nothing over it', async (t) => {
+  const stale = await newTab(t, { isStepped: true });
+  // As if the browser had frozen it: it hears nothing until it next saves.
+  await stale.page.addInitScript(() => addEventListener('storage', (event) => event.stopImmediatePropagation()));
+  await stale.load();
+  await stale.run(1);
+  const onlooker = await Tab.open(stale.context, site.url, { isStepped: true, hasSensor: false });
+  await onlooker.load();
+  const player = await Tab.open(stale.context, site.url, { isStepped: true });
+  await player.load();
+  await winFirstLevel(player);
+  await onlooker.untilState('superseded');
+
+  await stale.page.bringToFront();
+  await replay(stale, record({ script: `wait 1 \n tap n131.n123 \n wait 0.5 \n tap n132.n137.n139 \n service accept \n wait 2` }).deeds);
+  await stale.untilState('superseded');
+  assert.match(await shownText(stale), /another tab/);
+  assert.deepEqual((await player.saved()).passed, [1]);
+});
