@@ -32,10 +32,6 @@ void report(const std::string& event) {
     analyticsController::instance->LogEventMoreSameParam(event);
 }
 
-void confirm(const std::string& question, const ui::Action& onYes) {
-    UI_ReSetLevelLayer::CreateInstance()->ShowYN(question, onYes, [] {});
-}
-
 void pressHint() {
     report("game_play_tips");
     if (!flow::currentState().tipshowed) {
@@ -123,12 +119,20 @@ void UI_LevelBaseLayer::MyPlayer_playerKeysChangeEventHandler() {
 }
 
 void UI_LevelBaseLayer::close() {
-    if (UI_ReSetLevelLayer::Instance) {
-        UI_ReSetLevelLayer::Instance->RemoveUI();
-    }
+    removeQuestion_();
     RemoveUI();
-    // Never null: this screen holds a hidden one of its own.
-    UI_SkipLevelLayer::Instance->RemoveUI();
+}
+
+template <class Dialog>
+Dialog& UI_LevelBaseLayer::newQuestion() {
+    removeQuestion_();
+    Dialog& dialog = *Dialog::CreateInstance();
+    removeQuestion_ = dialog.owner().guard([&dialog] { dialog.RemoveUI(); });
+    return dialog;
+}
+
+void UI_LevelBaseLayer::confirm(const std::string& question, const ui::Action& onYes) {
+    newQuestion<UI_ReSetLevelLayer>().ShowYN(question, onYes, [] {});
 }
 
 ui::Action UI_LevelBaseLayer::whileCurrent(ui::Action action) {
@@ -167,7 +171,7 @@ void UI_LevelBaseLayer::offerSkip() {
     } else if (flow::isCurrentLevelPassed()) {
         confirm(question, skip);
     } else {
-        UI_SkipLevelLayer::CreateInstance()->ShowYN(
+        newQuestion<UI_SkipLevelLayer>().ShowYN(
             [skip] { adController::instance->request_video(skip, "dp_playkey_rev"); }, [] {});
     }
 }

@@ -29,18 +29,24 @@ public:
     // From Back or Next on, the screen only waits to be closed: a late reward must not steer it.
     bool hasMovedOn() const { return movedOn_; }
     void moveOn() { movedOn_ = true; }
-    // Removes it with its level and with the questions it has open.
+    // Removes it with its level and with the question it has open.
     void close();
 
 private:
     // The action, made to do nothing once this screen has gone or moved on.
     ui::Action whileCurrent(ui::Action action);
 
+    // In place of the open one: two fingers can press two buttons at once.
+    template <class Dialog>
+    Dialog& newQuestion();
+    void confirm(const std::string& question, const ui::Action& onYes);
+
     void leaveForList();
     void replay();
     void offerSkip();
     void skipForKeys();
 
+    ui::Action removeQuestion_ = [] {};
     bool won_ = false;
     bool movedOn_ = false;
 };

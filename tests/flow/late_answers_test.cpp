@@ -120,4 +120,12 @@ TEST_F(LateAnswers, AQuestionOpenedWhileLeavingGoesWithTheScreen) {
     EXPECT_EQ(shown("SkipLevelLayer"), 0);
 }
 
+TEST_F(LateAnswers, TwoFingersOnTwoButtonsLeaveNoQuestionBehind) {
+    engine::current().input.multiTouchEnabled = true;                    // as some levels leave it
+    game.run("down 0 n125 \n down 1 n138 \n up 0 \n up 1 \n wait 0.4");  // Back and Replay
+    tapOk();
+    EXPECT_EQ(shown("ReSetLevelLayer"), 0);
+    expectPlaying(1);
+}
+
 }  // namespace
