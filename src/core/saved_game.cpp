@@ -1,6 +1,7 @@
 #include "core/saved_game.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/app_config.h"
 #include "core/day_helper.h"
@@ -16,6 +17,8 @@ constexpr const char* initedMark = "Inited";
 constexpr int firstKeys = 3;
 constexpr int firstTili = 100;
 constexpr int openAllKeys = 999;
+constexpr std::array progressKeys{Prefs::Key::PlayerData, Prefs::Key::LevelStatePrefs,
+                                  Prefs::Key::TaskInfoPrefs, Prefs::Key::QianDaoInfo};
 
 int levelCount() {
     return static_cast<int>(AppConfig::tipsPropertyList.size());
@@ -113,10 +116,19 @@ void reportDamaged(const std::string& key) {
 }  // namespace
 
 bool exists() {
-    return Prefs::Inited() == initedMark;
+    if (const std::string mark = Prefs::Inited(); !mark.empty()) {
+        return mark == initedMark;
+    }
+    // The mark is stored together with the progress, so progress without it is a damaged file.
+    return std::any_of(progressKeys.begin(), progressKeys.end(),
+                       [](const char* key) { return engine::current().preferences.hasKey(key); });
 }
 
 void load(bool openAllLevel) {
+    if (Prefs::Inited() != initedMark) {
+        reportDamaged(Prefs::Key::Inited);
+        Prefs::setInited(initedMark);
+    }
     if (!loadTasks()) {
         reportDamaged(Prefs::Key::TaskInfoPrefs);
         createTasks();
@@ -141,8 +153,7 @@ void load(bool openAllLevel) {
 
 void create(bool openAllLevel) {
     // If only the mark was damaged, there is a player's progress here.
-    for (const char* key : {Prefs::Key::PlayerData, Prefs::Key::LevelStatePrefs,
-                            Prefs::Key::TaskInfoPrefs, Prefs::Key::QianDaoInfo}) {
+    for (const char* key : progressKeys) {
         keepAside(key);
     }
 
