@@ -27,6 +27,14 @@ target_link_libraries(rig PUBLIC game native)
 add_executable(playtest tools/playtest/main.cpp)
 target_link_libraries(playtest PRIVATE rig)
 
+tamboro_sources(monkey_sources tools/monkey)
+list(FILTER monkey_sources EXCLUDE REGEX "main.cpp$")
+add_library(random_player STATIC ${monkey_sources})
+target_link_libraries(random_player PUBLIC rig)
+
+add_executable(monkey tools/monkey/main.cpp)
+target_link_libraries(monkey PRIVATE random_player)
+
 tamboro_pack(fixture ${PROJECT_SOURCE_DIR}/tests/fixture)
 add_executable(gallery tools/gallery/main.cpp)
 target_link_libraries(gallery PRIVATE desktop)
@@ -37,5 +45,5 @@ add_executable(tests ${test_sources} ${fixture_BINDERS})
 target_include_directories(tests PRIVATE tests ${fixture_CODE})
 # They take longer to optimise than to run.
 target_compile_options(tests PRIVATE -O0)
-target_link_libraries(tests PRIVATE rig shell GTest::gmock_main)
+target_link_libraries(tests PRIVATE random_player shell GTest::gmock_main)
 add_dependencies(tests pack_fixture)

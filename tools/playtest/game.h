@@ -26,6 +26,7 @@ public:
     bool isWon() const;
     // The topmost video, interstitial or store sheet, or null.
     ui::Component* openSheet() const { return launch_->standIns().openSheet(); }
+    services::Services services() const { return launch_->standIns().services(); }
     // How often the sound has been played since this was last asked of it.
     int newPlaysOf(const std::string& sound);
     void forgetSounds();

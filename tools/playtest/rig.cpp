@@ -55,14 +55,6 @@ bool isInView(const ui::Object* object) {
            engine::Rect{{}, ui::stageSize}.contains(object->boundsOnRoot().centre());
 }
 
-bool lands(Vec2 point, const ui::Object& object) {
-    const ui::Object* hit = ui::root().hitTest(point);
-    while (hit && hit != &object) {
-        hit = hit->parent();
-    }
-    return hit != nullptr && engine::Rect{{}, ui::stageSize}.contains(point);
-}
-
 }  // namespace
 
 Rig::Rig(const RigOptions& options)
@@ -201,6 +193,14 @@ ui::Object& Rig::find(const std::string& path) const {
     }
     const auto inView = std::find_if(matches.begin(), matches.end(), isInView);
     return inView != matches.end() ? **inView : *matches.front();
+}
+
+bool Rig::lands(Vec2 point, const ui::Object& object) {
+    const ui::Object* hit = ui::root().hitTest(point);
+    while (hit && hit != &object) {
+        hit = hit->parent();
+    }
+    return hit != nullptr && engine::Rect{{}, ui::stageSize}.contains(point);
 }
 
 Vec2 Rig::pointOn(ui::Object& object) {

@@ -55,11 +55,14 @@ public:
     void press(const engine::Keystroke& keystroke);
     void turn(engine::DeviceOrientation orientation);
     void shake();
+    bool isDown(int finger) { return fingers_[finger].isDown; }
     // Where the finger is, or was last.
     Vec2 fingerAt(int finger) { return fingers_[finger].position; }
 
     // By name or dotted path; throws StepFailure when there is none.
     ui::Object& find(const std::string& path) const;
+    // Whether a finger there would be on the object, or on something inside it.
+    static bool lands(Vec2 point, const ui::Object& object);
     // A point where a finger would hit the object, if there is one; else its centre.
     static Vec2 pointOn(ui::Object& object);
     void screenshot(const std::string& file, float scale = 1);

@@ -30,10 +30,14 @@ void Script::run(const std::string& text) {
         ++number;
         line = line.substr(0, line.find('#'));
         line.erase(line.find_last_not_of(" \t\r") + 1);
+        const std::string place = "line " + std::to_string(number) + ": " + line + ": ";
         try {
             perform(line);
+        } catch (const StepFailure& failure) {
+            throw StepFailure(place + failure.what());
         } catch (const std::exception& error) {
-            throw StepFailure("line " + std::to_string(number) + ": " + line + ": " + error.what());
+            // The game's own fault, not the script's.
+            throw std::runtime_error(place + error.what());
         }
     }
 }
