@@ -5,6 +5,8 @@
 class UI_Level50 final : public Level<design::Level50> {
 public:
     void Init() override {
+        m_n101->setText(translated("Up", "上"));
+        m_n102->setText(translated("Down", "下"));
         awaitMotion(Motion::TurnedClockwise, [this] { check(); });
     }
 

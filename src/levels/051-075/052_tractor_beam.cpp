@@ -1,6 +1,7 @@
 // The planet's ring is a spaceship in hiding, and the beam is waiting for it.
 #include "design/Level49.h"
 #include "levels/level.h"
+#include "levels/wrong_at_piece.h"
 
 class UI_Level49 final : public Level<design::Level49> {
 public:
@@ -24,11 +25,11 @@ private:
 
     void makePiece(ui::Object& piece, Action onDrop) {
         makeDraggable(piece, std::move(onDrop), Home::LevelStart);
-        piece.onClick.set([this, &piece] { showWrong({.at = piece.position()}); });
+        wrongAtOnTap(*this, piece);
     }
 
     void sendBack(ui::Object& piece) {
-        showWrong({.at = piece.position()});
+        showWrongAt(*this, piece);
         snapBack(piece);
     }
 

@@ -1,6 +1,7 @@
 // The cracked egg stands behind a whole one, which has to be slid aside.
 #include "design/Level45.h"
 #include "levels/level.h"
+#include "levels/wrong_at_piece.h"
 
 class UI_Level45 final : public Level<design::Level45> {
 public:
@@ -9,7 +10,7 @@ public:
         cover().setDraggable(true);
         for (ui::Object* egg :
              std::initializer_list<ui::Object*>{m_n46, m_n47, m_n48, m_n49, m_n50, m_n51, m_n53}) {
-            egg->onClick.set([this, egg] { showWrong({.at = egg->position()}); });
+            wrongAtOnTap(*this, *egg);
         }
         crackedEgg().onClick.set([this] {
             const Pop atEgg{.at = crackedEgg().position()};

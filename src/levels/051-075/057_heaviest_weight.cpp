@@ -10,7 +10,7 @@ public:
     void Init() override {
         useMarks(m_n42, m_n43, nullptr);
         for (ui::Object* weight : gramWeights()) {
-            weight->onClick.set([this, weight] { showWrong({.at = weight->position()}); });
+            wrongAtOnTap(*this, *weight);
         }
         kilogram().onClick.set([this] { win(Guard::None, {.at = kilogram().position()}); });
     }
