@@ -19,11 +19,8 @@ TEST_F(LevelFrameTest, EachPieceReturnsToItsOwnPlaceWhenASecondFingerTakesAnothe
     const struct {
         int level;
         std::string first, second;
-    } cases[] = {{1, "n371", "n370"},
-                 {4, "n383", "n385"},
-                 {15, "n365", "n364"},
-                 {19, "n350", "n348"},
-                 {31, "n269", "n276"}};
+    } cases[] = {{1, "n371", "n370"},  {4, "n383", "n385"},  {15, "n365", "n364"},
+                 {19, "n350", "n348"}, {31, "n269", "n276"}, {69, "n399", "n407"}};
 
     for (const auto& pieces : cases) {
         SCOPED_TRACE(pieces.level);

@@ -14,10 +14,7 @@ private:
     static constexpr float step = 0.1F;
     static constexpr float smallest = 0.5F;
     static constexpr float fullSize = 1;
-    static constexpr Vec2 onDeck{330, 880};
-    static constexpr double boardingSeconds = 0.4;
 
-    ui::Object& elephant() const { return *m_n302; }
     ui::Object& boat() const { return *m_n304; }
 
     void resizeBoat(Pinch::Way way) {
@@ -27,7 +24,6 @@ private:
             growBy(boat(), -step);
         }
         if (boat().scale().x >= fullSize) {
-            elephant().tweenMove(onDeck, boardingSeconds);
             win(Guard::Lock);
         }
     }

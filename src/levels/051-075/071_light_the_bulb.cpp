@@ -1,4 +1,4 @@
-// A finger on each loose end closes the circuit.
+// A finger on the end of each wire closes the circuit.
 #include "design/Level30.h"
 #include "levels/level.h"
 #include "levels/two_spot_press.h"
