@@ -20,7 +20,8 @@ TEST_F(LevelFrameTest, EachPieceReturnsToItsOwnPlaceWhenASecondFingerTakesAnothe
         int level;
         std::string first, second;
     } cases[] = {{1, "n371", "n370"},  {4, "n383", "n385"},  {15, "n365", "n364"},
-                 {19, "n350", "n348"}, {31, "n269", "n276"}, {69, "n399", "n407"}};
+                 {19, "n350", "n348"}, {31, "n269", "n276"}, {69, "n399", "n407"},
+                 {78, "n372", "n373"}, {84, "n368", "n365"}};
 
     for (const auto& pieces : cases) {
         SCOPED_TRACE(pieces.level);

@@ -28,6 +28,7 @@ private:
     void Judge() {
         const bool isBare = !overlaps(cloud(), kite()) && !overlaps(cloud(), smiley());
         if (isBare && overlaps(cloud(), sun()) && solve(Guard::Lock)) {
+            cloud().stopDrag();  // another finger may have hold of it
             sun().tweenMove(cloud().position() + yolkOnWhite, glideSeconds).onComplete([this] {
                 win();
             });

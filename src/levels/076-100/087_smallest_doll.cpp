@@ -1,4 +1,6 @@
 // The smallest doll is inside the one that rattles, and has to be shaken out.
+#include <algorithm>
+
 #include "design/Level14.h"
 #include "levels/level.h"
 #include "levels/wrong_at_piece.h"
@@ -8,7 +10,7 @@ public:
     void Init() override {
         for (ui::Object* doll : {m_n385, m_n387, m_n388}) {
             doll->setDraggable(true);
-            doll->onClick.set([this, doll] { showWrong({.at = doll->position()}); });
+            wrongAtOnTap(*this, *doll);
         }
         rattlingDoll().onDragMove.set([this] { rattle(); });
         smallDoll().onClick.add([this] { win(Guard::Blocker, {.at = smallDoll().position()}); });
@@ -22,12 +24,17 @@ private:
     ui::Object& rattlingDoll() const { return *m_n385; }
     ui::Object& smallDoll() const { return *m_n386; }
 
+    // She cannot be dragged, so she must not land off the stage, or under a button or the banner.
+    static Vec2 withinReach(Vec2 place) {
+        return {std::clamp(place.x, 60.0F, 690.0F), std::clamp(place.y, 190.0F, 1130.0F)};
+    }
+
     void rattle() {
         if (++count == movesToShakeOut) {
             rattlingDoll().onDragMove.clear();
             smallDoll().setVisible(true);
             smallDoll().setPosition(rattlingDoll().position());
-            smallDoll().tweenMove(rattlingDoll().position() + tumble, tumbleSeconds);
+            smallDoll().tweenMove(withinReach(rattlingDoll().position() + tumble), tumbleSeconds);
         }
     }
 
