@@ -30,6 +30,10 @@ struct Rect {
     bool contains(Vec2 point) const {
         return point.x >= origin.x && point.y >= origin.y && point.x < end().x && point.y < end().y;
     }
+    bool encloses(Rect other) const {
+        return other.origin.x >= origin.x && other.origin.y >= origin.y &&
+               other.end().x <= end().x && other.end().y <= end().y;
+    }
 };
 
 // An affine map: x' = a x + c y + tx, y' = b x + d y + ty.

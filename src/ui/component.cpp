@@ -204,6 +204,13 @@ void Component::drawScenery(const Object* above, engine::Canvas& canvas,
     }
 }
 
+bool Component::isOpaqueOver(Rect area) const {
+    const Rect inner{area.origin - contentOffset(), area.size};
+    return dip_ == 1 && box().encloses(area) &&
+           std::any_of(children_.begin(), children_.end(),
+                       [&](const auto& child) { return child->hides(inner); });
+}
+
 Object* Component::hitSelf(Vec2 point) {
     const bool inside = box().contains(point);
     if (inside || !clips_) {

@@ -72,6 +72,7 @@ protected:
 
     virtual void childrenChanged() {}
     void drawSelf(engine::Canvas& canvas, const engine::Paint& paint) override;
+    bool isOpaqueOver(Rect area) const override;
     Object* hitSelf(Vec2 point) override;
 
 private:

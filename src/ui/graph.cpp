@@ -20,4 +20,10 @@ void Graph::drawSelf(engine::Canvas& canvas, const engine::Paint& paint) {
     }
 }
 
+bool Graph::isOpaqueOver(Rect area) const {
+    const bool isPlainBox =
+        !shape_.isEllipse && shape_.cornerRadius == 0 && shape_.strokeWidth == 0;
+    return isPlainBox && shape_.fill.alpha == 255 && box().encloses(area);
+}
+
 }  // namespace ui

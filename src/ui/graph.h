@@ -12,6 +12,7 @@ public:
 
 protected:
     void drawSelf(engine::Canvas& canvas, const engine::Paint& paint) override;
+    bool isOpaqueOver(Rect area) const override;
     Object* hitSelf(Vec2 point) override { return box().contains(point) ? this : nullptr; }
 
 private:

@@ -172,6 +172,12 @@ void Object::draw(engine::Canvas& canvas, const engine::Paint& parentPaint) {
     }
 }
 
+bool Object::hides(Rect areaInParent) const {
+    const Matrix matrix = toParent();
+    return isShown() && alpha_ * (group_ ? group_->alpha() : 1) >= 1 && matrix.isInvertible() &&
+           isOpaqueOver(matrix.inverse().boundsOf(areaInParent));
+}
+
 Object* Object::hitTest(Vec2 pointInParent) {
     if (!touchable_ || !isShown()) {
         return nullptr;
@@ -180,8 +186,10 @@ Object* Object::hitTest(Vec2 pointInParent) {
     return matrix.isInvertible() ? hitSelf(matrix.inverse() * pointInParent) : nullptr;
 }
 
-void Object::redraw() {
-    engine::current().requestRedraw();
+void Object::redraw() const {
+    if (!parent_ || parent_->isShownOnStage()) {
+        engine::current().requestRedraw();
+    }
 }
 
 }  // namespace ui

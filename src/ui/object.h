@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -122,6 +123,8 @@ public:
     virtual std::string kind() const = 0;
     virtual void apply(const Properties& properties);
     void draw(engine::Canvas& canvas, const engine::Paint& parentPaint);
+    // Nothing behind it shows anywhere in the area.
+    bool hides(Rect areaInParent) const;
     Object* hitTest(Vec2 pointInParent);
     // A finger came down on it or on something inside it, or let go.
     virtual void setPressed(bool /*pressed*/) {}
@@ -130,16 +133,17 @@ public:
 
 protected:
     virtual void drawSelf(engine::Canvas& /*canvas*/, const engine::Paint& /*paint*/) {}
+    virtual bool isOpaqueOver(Rect /*area*/) const { return false; }
     virtual Object* hitSelf(Vec2 /*point*/) { return nullptr; }
     Rect box() const { return {{}, size_}; }
-    static void redraw();
+    // Asks for a frame, unless it lies in something hidden.
+    void redraw() const;
 
     template <class T>
     void change(T& field, const T& value) {
-        if (!(field == value)) {
+        if (!(std::exchange(field, value) == value)) {
             redraw();
         }
-        field = value;
     }
 
 private:

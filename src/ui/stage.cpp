@@ -1,5 +1,6 @@
 #include "ui/stage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/engine.h"
@@ -63,8 +64,16 @@ void Stage::update() {
 }
 
 void Stage::draw(engine::Canvas& canvas, const engine::Paint& paint) {
-    canvas.pushClip({{}, root_->size()}, paint.matrix);
-    root_->draw(canvas, paint);
+    const Rect area{{}, root_->size()};
+    // A screen that fills the stage spares drawing those behind it.
+    int first = std::max(root_->childCount() - 1, 0);
+    while (first > 0 && !root_->childAt(first).hides(area)) {
+        --first;
+    }
+    canvas.pushClip(area, paint.matrix);
+    for (int index = first; index < root_->childCount(); ++index) {
+        root_->childAt(index).draw(canvas, paint);
+    }
     canvas.popClip();
 }
 

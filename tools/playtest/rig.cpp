@@ -263,6 +263,7 @@ Rig::Finger& Rig::heldFinger(int finger) {
 
 void Rig::place(int finger, Vec2 point) {
     fingers_[finger].position = point;
+    ++fingerMoves;
     input().move(finger, point);
     record("move", finger, point.x, point.y);
 }

@@ -83,6 +83,7 @@ public:
     engine::Action afterFrame;
     // Told of all that the hands do, when set.
     std::unique_ptr<Recorder> recorder;
+    int fingerMoves = 0;
 
 protected:
     // Where a name is looked up before the screens are, from the top down.

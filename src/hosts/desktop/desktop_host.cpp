@@ -12,6 +12,10 @@ using engine::Vec2;
 using hosts::Command;
 using Kind = engine::Keystroke::Kind;
 
+// Waking is most of what a still screen costs, so it wakes only for input and to keep timers going.
+constexpr double secondsUntilDozing = 2;
+constexpr int dozeMilliseconds = 50;
+
 engine::Input& input() {
     return engine::current().input;
 }
@@ -28,21 +32,29 @@ engine::Host DesktopHost::host() {
 }
 
 void DesktopHost::run() {
-    for (double nextFrame = clock_.steadySeconds(); isOpen_;) {
+    double lastStir = clock_.steadySeconds();
+    for (double nextFrame = lastStir; isOpen_;) {
         if (window_.size() != fittedSize_) {
             fittedSize_ = window_.size();
             shell_.fit({{}, fittedSize_}, true);
         }
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             handle(event);
+            lastStir = nextFrame;
         }
         shell_.frame();
         if (engine::current().needsRedraw() && !isMinimised_) {
             draw();
+            lastStir = nextFrame;
         }
         const double now = clock_.steadySeconds();
         nextFrame = std::max(nextFrame + 1.0 / engine::current().targetFrameRate, now);
-        SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000));
+        if (now - lastStir < secondsUntilDozing) {
+            SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000));
+        } else {
+            SDL_WaitEventTimeout(nullptr, dozeMilliseconds);
+            nextFrame = clock_.steadySeconds();
+        }
     }
 }
 

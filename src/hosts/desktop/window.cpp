@@ -23,7 +23,6 @@ Window::Sdl::Sdl() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The frame is finished pixels already; a graphics driver would only add its start-up and
     // memory.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_getenv("WAYLAND_DISPLAY") ? "1" : "0");
     require(SDL_Init(SDL_INIT_VIDEO) == 0);
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" &&
@@ -43,8 +42,7 @@ Window::Window() {
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     require(window_ != nullptr);
     SDL_SetWindowMinimumSize(window_.get(), 240, 360);
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    require(renderer_ != nullptr);
+    require(SDL_GetWindowSurface(window_.get()) != nullptr);
     SDL_StopTextInput();
 }
 
@@ -63,15 +61,14 @@ float Window::pixelsPerPoint() const {
 
 void Window::show(const std::uint8_t* pixels, engine::Vec2 size) {
     const auto width = static_cast<int>(size.x);
-    if (size != textureSize_) {
-        textureSize_ = size;
-        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
-                                         SDL_TEXTUREACCESS_STREAMING, width,
-                                         static_cast<int>(size.y)));
+    // The window may have been resized since the frame was drawn.
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window_.get())) {
+        SDL_ConvertPixels(std::min(width, surface->w),
+                          std::min(static_cast<int>(size.y), surface->h), SDL_PIXELFORMAT_RGB888,
+                          pixels, width * 4, surface->format->format, surface->pixels,
+                          surface->pitch);
+        SDL_UpdateWindowSurface(window_.get());
     }
-    SDL_UpdateTexture(texture_.get(), nullptr, pixels, width * 4);
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-    SDL_RenderPresent(renderer_.get());
 }
 
 }  // namespace desktop

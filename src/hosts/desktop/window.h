@@ -24,9 +24,6 @@ private:
         ~Sdl() { SDL_Quit(); }
     } sdl_;
     native::Handle<SDL_Window, SDL_DestroyWindow> window_;
-    native::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-    native::Handle<SDL_Texture, SDL_DestroyTexture> texture_;
-    engine::Vec2 textureSize_;
 };
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "hosts/native/resample.h"
 #include "hosts/native/svg_raster.h"
 
 namespace native {
@@ -58,22 +59,41 @@ void traceRounded(cairo_t* cairo, Rect box, float radius) {
     cairo_close_path(cairo);
 }
 
+// The whole pixels of the frame that the box touches within the clip; without size if none.
+Rect shownPart(cairo_t* cairo, Rect box, const Matrix& matrix) {
+    const Rect bounds = matrix.boundsOf(box);
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_identity_matrix(cairo);
+    cairo_clip_extents(cairo, &left, &top, &right, &bottom);
+    const Vec2 low{std::floor(std::max(bounds.origin.x, static_cast<float>(left))),
+                   std::floor(std::max(bounds.origin.y, static_cast<float>(top)))};
+    const Vec2 high{std::ceil(std::min(bounds.end().x, static_cast<float>(right))),
+                    std::ceil(std::min(bounds.end().y, static_cast<float>(bottom)))};
+    return low.x < high.x && low.y < high.y ? Rect{low, high - low} : Rect{};
+}
+
 // `matrix` leads from the raster's pixels to the frame's.
 void blit(cairo_t* cairo, cairo_surface_t* raster, Matrix matrix, float alpha) {
-    const auto width = static_cast<float>(cairo_image_surface_get_width(raster));
-    const auto height = static_cast<float>(cairo_image_surface_get_height(raster));
-    const bool pixelForPixel = matrix.b == 0 && matrix.c == 0 &&
-                               std::abs(matrix.a - 1) * width < 0.6F &&
-                               std::abs(matrix.d - 1) * height < 0.6F;
-    if (pixelForPixel) {
+    const Vec2 size{static_cast<float>(cairo_image_surface_get_width(raster)),
+                    static_cast<float>(cairo_image_surface_get_height(raster))};
+    if (!matrix.isInvertible()) {
+        return;
+    }
+    Surface turned;
+    if (matrix.b != 0 || matrix.c != 0) {
+        const Rect part = shownPart(cairo, {{-0.5F, -0.5F}, size + Vec2{1, 1}}, matrix);
+        turned = resample(raster, Matrix::translation(part.origin * -1) * matrix,
+                          pixelsFor(part.size.x), pixelsFor(part.size.y));
+        matrix = Matrix::translation(part.origin);
+    } else if (std::abs(matrix.a - 1) * size.x < 0.6F && std::abs(matrix.d - 1) * size.y < 0.6F) {
         matrix = Matrix::translation({std::round(matrix.tx), std::round(matrix.ty)});
     }
-    if (matrix.isInvertible()) {
-        setMatrix(cairo, matrix);
-        cairo_set_source_surface(cairo, raster, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
-        cairo_paint_with_alpha(cairo, alpha);
-    }
+    cairo_save(cairo);
+    setMatrix(cairo, matrix);
+    cairo_set_source_surface(cairo, turned ? turned.get() : raster, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(cairo, alpha);
+    cairo_restore(cairo);
 }
 
 }  // namespace
@@ -86,12 +106,7 @@ struct CairoCanvas::Target {
     int height = 0;
 
     bool shows(Rect box, const Matrix& matrix) const {
-        const Rect bounds = matrix.boundsOf(box);
-        double left = 0, top = 0, right = 0, bottom = 0;
-        cairo_identity_matrix(cairo.get());
-        cairo_clip_extents(cairo.get(), &left, &top, &right, &bottom);
-        return bounds.origin.x < right && bounds.origin.y < bottom && bounds.end().x > left &&
-               bounds.end().y > top;
+        return shownPart(cairo.get(), box, matrix).size.x > 0;
     }
 };
 
