@@ -1,5 +1,5 @@
 # The front door. Each target installs what it needs; the build itself is CMake's.
-.PHONY: play game web serve test test-browser test-sanitized lint format sheet clean
+.PHONY: play game web serve test test-browser test-sanitized lint format sheet bench clean
 
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 # LeakSanitizer cannot see what the font libraries keep for the life of the process.
@@ -52,6 +52,14 @@ format:
 sheet: game
 	tools/setup test
 	COLUMNS_OF_LEVELS=5 tools/sheet
+
+# The display is tall enough for the stage at full size; the sound is mixed, but goes nowhere.
+bench: game web
+	tools/setup test
+	cmake --build build --target bench
+	node tools/bench/browser.mjs
+	SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run --auto-servernum \
+		--server-args='-screen 0 1280x1500x24' build/bench window opening dragging growth
 
 clean:
 	rm -rf build
