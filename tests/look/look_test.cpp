@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "design/DoubleGetlLayer.h"
 #include "flow/level_base_layer.h"
 #include "flow/tip_level_layer.h"
 #include "look/inspector.h"
@@ -55,6 +56,13 @@ TEST_P(Look, EveryScreenIsReadableAndTouchable) {
         SCOPED_TRACE(step);
         inspectAfter(step);
     }
+    EXPECT_EQ(report(), "");
+}
+
+TEST_P(Look, TheDoubleGetDialogIsReadableThoughNoScreenOpensIt) {
+    UI_DoubleGetlLayer::CreateInstance()->ShowUI();
+    inspectAfter(GetParam() ? "expect text n127.n129.n122 Double up \n expect text n134.n11 OK"
+                            : "expect text n127.n129.n122 双倍奖励 \n expect text n134.n11 确定");
     EXPECT_EQ(report(), "");
 }
 
