@@ -83,6 +83,34 @@ TEST(Analytics, ComingBackActivatesTheApp) {
     EXPECT_EQ(game.appEvents(), Lines{"activate_app"});
 }
 
+struct ChannelRecorder : services::ChannelAnalytics {
+    Lines calls;
+
+    void start(const std::string& appKey, const std::string& channel) override {
+        calls.insert(calls.end(), {appKey, channel});
+    }
+    void setLogEnabled(bool enabled) override { calls.push_back(enabled ? "log" : "no log"); }
+    void logEvent(const std::string&) override {}
+};
+
+TEST(Analytics, TheChannelServiceGetsThePlatformsKeyAndLogsOnlyInDevelopment) {
+    const std::pair<Settings, Lines> cases[] = {
+        {{.platform = Platform::Android}, {"3c1a0f7b2d9e4a6c8b5f0d21", "Google Play", "no log"}},
+        {{.platform = Platform::IPhone}, {"7d2e9b4c1a0f6e3d5c8a2b94", "App Store", "no log"}},
+        {{.developmentBuild = true, .channelKeyAndroid = "own"}, {"own", "Google Play", "log"}},
+        {{.developmentBuild = true, .platform = Platform::Editor}, {}}};
+    const BridgeGame game;
+    const services::Services others = game.services();
+    for (const auto& [settings, calls] : cases) {
+        ChannelRecorder channel;
+        analyticsController analytics({others.ads, others.mobileAds, others.appEvents,
+                                       others.eventAnalytics, channel, others.attribution},
+                                      settings);
+        analytics.start();
+        EXPECT_EQ(channel.calls, calls);
+    }
+}
+
 struct TroubledService : services::EventAnalytics, services::Attribution {
     services::DependencyStatus status = services::DependencyStatus::Available;
     Lines events;
