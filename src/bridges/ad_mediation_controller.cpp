@@ -15,11 +15,11 @@ void AdMediationController::start() {
         ads_.start(appKey_, {AdMediation::rewardedVideoUnit, AdMediation::interstitialUnit,
                              AdMediation::bannerUnit});
     }
-    ads_.onBannerLoaded.subscribe(owner(), BannerAdLoadedEvent);
-    ads_.onBannerLoadFailed.subscribe(owner(), BannerAdLoadFailedEvent);
-    ads_.onInterstitialClosed.subscribe(owner(), InterstitialAdClosedEvent);
-    ads_.onInterstitialShowSucceeded.subscribe(owner(), InterstitialAdShowSucceededEvent);
-    ads_.onVideoRewarded.subscribe(owner(), RewardedVideoAdRewardedEvent);
+    ads_.onBannerLoaded.add(owner(), BannerAdLoadedEvent);
+    ads_.onBannerLoadFailed.add(owner(), BannerAdLoadFailedEvent);
+    ads_.onInterstitialClosed.add(owner(), InterstitialAdClosedEvent);
+    ads_.onInterstitialShowSucceeded.add(owner(), InterstitialAdShowSucceededEvent);
+    ads_.onVideoRewarded.add(owner(), RewardedVideoAdRewardedEvent);
 }
 
 void AdMediationController::BannerAdLoadedEvent() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/change_event.h"
+#include "engine/signal.h"
 
-using PlayerKeysChangeEventHandler = ChangeEvent;
-using PlayerTiliChangeEventHandler = ChangeEvent;
+using PlayerKeysChangeEventHandler = engine::Action;
+using PlayerTiliChangeEventHandler = engine::Action;
 
 // The wallet. Every write raises its event, even when the value stays the same.
 class Player {
@@ -11,18 +11,18 @@ public:
     int keys() const { return _keys; }
     void setKeys(int keys) {
         _keys = keys;
-        playerKeysChangeEventHandler.raise();
+        playerKeysChangeEventHandler.emit();
     }
 
     // Stored with the keys, but buys nothing.
     int tili() const { return _tili; }
     void setTili(int tili) {
         _tili = tili;
-        playerTiliChangeEventHandler.raise();
+        playerTiliChangeEventHandler.emit();
     }
 
-    PlayerKeysChangeEventHandler playerKeysChangeEventHandler;
-    PlayerTiliChangeEventHandler playerTiliChangeEventHandler;
+    engine::Signal<> playerKeysChangeEventHandler;
+    engine::Signal<> playerTiliChangeEventHandler;
 
 private:
     int _keys = 0;

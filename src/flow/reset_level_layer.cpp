@@ -15,10 +15,7 @@ void UI_ReSetLevelLayer::ShowYN(const std::string& StrContent, const ui::Action&
     card.m_n138->m_c3->setPage(flow::languagePage());  // the title
     ok.m_c1->setPage(flow::languagePage());
     flow::onPress(ok, ClickYes);
-    flow::onPress(*card.m_n141, [this, ClickNo] {
-        ClickNo();
-        RemoveUI();
-    });
+    flow::onDismiss(*this, *card.m_n141, ClickNo);
     ShowUI();
 }
 

@@ -32,14 +32,10 @@ void refuseLockedLevel() {
 
 void beginLevel(UI_LevelBaseLayer& screen, int classNumber) {
     const std::string item = "Level" + std::to_string(classNumber);
-    ui::Component* level = ui::stage().library.create("UITamboro", item);
-    if (!level) {
-        engine::logError("The package has no " + item);
-        return;
-    }
-    screen.addChildAt(*level, 1);  // over the background, under everything else
-    level->followRoot();
-    level->onBegin();
+    ui::Component& level = *ui::stage().library.create("UITamboro", item);
+    screen.addChildAt(level, 1);  // over the background, under everything else
+    level.followRoot();
+    level.onBegin();
 }
 
 void unlockFirstUnpassedLevel() {

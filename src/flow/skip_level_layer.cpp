@@ -14,10 +14,7 @@ void UI_SkipLevelLayer::ShowYN(const ui::Action& ClickYes, const ui::Action& Cli
         translated("It takes 2 keys to skip this level, the current key is insufficient.",
                    "跳过本关需要2把钥匙，你现在的钥匙还不够。"));
     flow::onPress(*card.m_n132, ClickYes);
-    flow::onPress(*card.m_n128, [this, ClickNo] {
-        ClickNo();
-        RemoveUI();
-    });
+    flow::onDismiss(*this, *card.m_n128, ClickNo);
     ShowUI();
 }
 

@@ -12,7 +12,14 @@ void onPress(ui::Object& button, ui::Action action) {
     });
 }
 
-void followKeys(const ui::Object& screen, const ui::Action& handler) {
+void onDismiss(ui::Component& dialog, ui::Object& button, ui::Action action) {
+    onPress(button, [&dialog, action = std::move(action)] {
+        action();
+        dialog.RemoveUI();
+    });
+}
+
+void followKeys(const ui::Object& screen, const PlayerKeysChangeEventHandler& handler) {
     AppConfig::myPlayer.playerKeysChangeEventHandler.add(screen.owner(), handler);
     handler();
 }

@@ -11,10 +11,7 @@ void UI_ShopLayer::ShowYN(const ui::Action& ClickYes, const ui::Action& ClickNo)
     content.m_n129->m_c3->setPage(flow::languagePage());  // the title
     m_t0->play();
     flow::onPress(*content.m_n132, ClickYes);
-    flow::onPress(*content.m_n128, [this, ClickNo] {
-        ClickNo();
-        RemoveUI();
-    });
+    flow::onDismiss(*this, *content.m_n128, ClickNo);
     ShowUI();
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "services/signal.h"
+#include "engine/signal.h"
 
 namespace services {
 
@@ -39,11 +39,11 @@ public:
 
     virtual void showRewardedVideo(const std::string& placement) = 0;
 
-    Signal<> onBannerLoaded;
-    Signal<AdError> onBannerLoadFailed;
-    Signal<> onInterstitialClosed;
-    Signal<> onInterstitialShowSucceeded;
-    Signal<std::string> onVideoRewarded;  // with the placement
+    engine::Signal<> onBannerLoaded;
+    engine::Signal<AdError> onBannerLoadFailed;
+    engine::Signal<> onInterstitialClosed;
+    engine::Signal<> onInterstitialShowSucceeded;
+    engine::Signal<std::string> onVideoRewarded;  // with the placement
 };
 
 }  // namespace services

@@ -27,7 +27,7 @@ TEST(AppConfig, TheHighestLevelFollowsThePassedOnesAtTheHead) {
 
 TEST(Player, EveryWriteReachesTheLivingSubscribersInOrder) {
     Player player;
-    ChangeEvent& event = player.playerKeysChangeEventHandler;
+    engine::Signal<>& event = player.playerKeysChangeEventHandler;
     engine::Lifetime screen;
     std::string heard;
     const auto first = event.add({}, [&] { heard += "a"; });
