@@ -168,6 +168,10 @@ void Component::apply(const Properties& properties) {
 }
 
 void Component::setPressed(bool pressed) {
+    if (hasTransition("whilePressed")) {
+        Transition& look = transition("whilePressed");
+        pressed ? look.play() : look.undo();
+    }
     if (dips_) {
         const float to = pressed ? pressedScale : 1;
         stage().tweens.start(owner(), dipSeconds, [this, from = dip_, to](float progress) {

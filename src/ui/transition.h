@@ -27,6 +27,11 @@ public:
     void setAutoPlay(int times, double delay);
     // Leaves the end values. Neither hooks nor the completion run.
     void stop();
+    // Stops it, and leaves the values that it starts from.
+    void undo() {
+        playReverse();
+        stop();
+    }
     // A paused transition still counts as playing.
     void setPaused(bool paused) { paused_ = paused && playing_; }
     bool isPlaying() const { return playing_; }

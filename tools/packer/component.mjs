@@ -47,7 +47,7 @@ export class Component {
   pack() {
     const {
       id, class: className, behaviour, base, controllers, children, transitions = {}, autoPlay, picture,
-      scenery, payoff, ...own
+      scenery, payoff, whilePressed, ...own
     } = this.layout;
     check([undefined, 'button', 'slider', 'progress bar'].includes(base), `unknown base "${base}"`);
     check(!autoPlay || transitions[autoPlay], `there is no transition "${autoPlay}" to play`);
@@ -61,7 +61,8 @@ export class Component {
       ...packProperties('is', { solid, ...own, size: this.size }, this),
       scenery: scenery.map((part) => within(part.name, () => this.#packScenery(part))),
       children: children.map((child) => within(child.name, () => this.#packChild(child))),
-      transitions: Object.entries({ ...transitions, ...(payoff && { payoff }) }).map(([name, keyframes]) =>
+      transitions: Object.entries({ ...transitions, payoff, whilePressed })
+        .filter(([, keyframes]) => keyframes).map(([name, keyframes]) =>
         within(`transition ${name}`, () => packTransition(name, keyframes, this))),
     };
   }

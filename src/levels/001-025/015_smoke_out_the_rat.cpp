@@ -74,8 +74,8 @@ private:
 
     void awaitFinger(Draught& draught) {
         ui::LongPressGesture& press = longPressOn(*draught.outlet);
-        press.onBegin.set([&draught] { setPlugged(draught, true); });
-        press.onEnd.set([&draught] { setPlugged(draught, false); });
+        press.onBegin.set([this, &draught] { setPlugged(draught, true); });
+        press.onEnd.set([this, &draught] { setPlugged(draught, false); });
         press.onAction.set([this, &draught, &press] {
             if (++draught.actions == actionsToFill) {
                 press.onAction.clear();
@@ -84,10 +84,15 @@ private:
         });
     }
 
-    static void setPlugged(Draught& draught, bool plugged) {
+    void setPlugged(Draught& draught, bool plugged) {
         draught.inlet->setAlpha(plugged ? 1 : 0);
         draught.outlet->setAlpha(plugged ? 0 : 1);
         draught.actions = 0;
+        // The chamber fills while the finger stays, so that the player sees it working.
+        if (!isSolved()) {
+            hazing.kill();
+            hazing = findChild("thickSmoke")->tweenFade(plugged ? 0.7F : 0, plugged ? 2 : 0.3);
+        }
     }
 
     void driveOutRat(float toX) {
@@ -97,6 +102,7 @@ private:
     }
 
     std::array<Draught, 2> draughts;
+    ui::Tween hazing;
 };
 
 template struct ui::Binding<UI_Level86>;
