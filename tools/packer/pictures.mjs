@@ -89,9 +89,16 @@ function finish(source) {
   const lettered = source.includes('<text');
   const fontFiles = !lettered ? [] : /[^\0-~]/.test(source) ? Object.values(typefaces) : [typefaces.latin];
   const font = { loadSystemFonts: false, fontFiles, defaultFontFamily: 'Fredoka' };
-  const parsed = blamingAsset(() => new Resvg(source.replace(/\sfont-family=(["']).*?\1/g, ''), { font }));
+  const parsed = blamingAsset(() => new Resvg(inPlainLetters(source), { font }));
   const svg = lettered ? parsed.toString().replace(/ d="[^"]*"/g, shortenPath) : source;
   return svg.replace(/\s+/g, ' ').replaceAll('> <', '><');
+}
+
+// In the game's typefaces, and with a non-joiner inside every ligature, which Resvg would halve.
+function inPlainLetters(source) {
+  return source
+    .replace(/\sfont-family=(["']).*?\1/g, '')
+    .replace(/>[^<]+</g, (words) => words.replace(/f(?=[fil])/g, 'f\u200C'));
 }
 
 function shortenPath(data) {
