@@ -48,13 +48,14 @@ private:
         survivor.tweenMove({(dropped.x() + other.x()) / 2, survivor.y()}, mergeSeconds);
         survivor.tweenScale(survivor.scale() + growth, mergeSeconds).onComplete([this] {
             setTouchable(true);
-            winIfOneIsLeft();
+            win();
         });
         loser.RemoveUI();
         std::erase(fireItemList, &loser);
     }
 
-    void winIfOneIsLeft() {
+    // Only once a single fire is left.
+    void win() {
         if (fireItemList.size() == 1) {
             tick().setPosition(fireItemList.front()->centre());
             winBy(*m_win);
