@@ -1,6 +1,8 @@
 #include "ui/text_layout.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "ui/utf8.h"
 
@@ -14,6 +16,7 @@ struct Word {
     std::string text;
     bool spaceBefore = false;
     bool breakBefore = false;
+    float breakCost = 0;  // of starting a line with it
     float width = 0;
 };
 
@@ -30,34 +33,70 @@ bool mayEndLine(std::string_view character) {
     return std::string_view("（《“‘(").find(character) == std::string_view::npos;
 }
 
+// Weighed against the squares of the lines' widths: a cost of c is worth two lines that differ by
+// sqrt(2c). Chinese pays more, since a break between two characters may split a word.
+float costOfBreak(std::string_view before, std::string_view after) {
+    const bool followsPunctuation = !mayStartLine(before);
+    if (followsPunctuation) {
+        return 0;
+    }
+    return isChinese(before) || isChinese(after) ? 72 : 15;
+}
+
 std::vector<Word> splitIntoWords(std::string_view text) {
     std::vector<Word> words;
     std::string_view last = "\n";
+    std::string_view lastPrinted = last;
     for (std::size_t at = 0; at < text.size(); at = utf8::next(text, at)) {
         const std::string_view character = text.substr(at, utf8::next(text, at) - at);
         if (character != " " && character != "\n") {
             const bool joint = (isChinese(last) || isChinese(character)) && mayEndLine(last) &&
                                mayStartLine(character);
             if (last == " " || last == "\n" || joint) {
-                words.push_back({"", last == " ", last == "\n"});
+                words.push_back(
+                    {"", last == " ", last == "\n", costOfBreak(lastPrinted, character)});
             }
             words.back().text += character;
+            lastPrinted = character;
         }
         last = character;
     }
     return words;
 }
 
-std::vector<TextLayout::Line> fillLines(const std::vector<Word>& words, float room, float space) {
-    std::vector<TextLayout::Line> lines;
-    for (const Word& word : words) {
-        const float added = word.width + (word.spaceBefore ? space : 0);
-        if (lines.empty() || word.breakBefore || lines.back().width + added > room) {
-            lines.push_back({word.text, word.width});
-        } else {
-            lines.back().text += word.spaceBefore ? ' ' + word.text : word.text;
-            lines.back().width += added;
+// The fewest lines; of those wrappings, the one with the evenest lines and the cheapest breaks.
+std::vector<TextLayout::Line> wrap(const std::vector<Word>& words, float room, float space) {
+    struct Wrapping {
+        std::pair<int, float> linesAndCost{std::numeric_limits<int>::max(), 0};
+        TextLayout::Line firstLine{};
+        std::size_t rest = 0;
+    };
+    // best[i] wraps the words from the i-th on.
+    std::vector<Wrapping> best(words.size() + 1);
+    best.back().linesAndCost = {0, 0};
+    for (std::size_t first = words.size(); first-- > 0;) {
+        TextLayout::Line line{words[first].text, words[first].width};
+        for (std::size_t next = first + 1;; ++next) {
+            const auto [lines, cost] = best[next].linesAndCost;
+            const std::pair total(lines + 1,
+                                  cost + words[first].breakCost + line.width * line.width);
+            if (total < best[first].linesAndCost) {
+                best[first] = {total, line, next};
+            }
+            if (next == words.size() || words[next].breakBefore) {
+                break;
+            }
+            const Word& word = words[next];
+            line.text += word.spaceBefore ? ' ' + word.text : word.text;
+            line.width += word.width + (word.spaceBefore ? space : 0);
+            if (line.width > room) {
+                break;
+            }
         }
+    }
+    std::vector<TextLayout::Line> lines;
+    for (std::size_t first = 0; first < words.size(); first = best[first].rest) {
+        lines.push_back(best[first].firstLine);
     }
     return lines;
 }
@@ -85,20 +124,11 @@ TextLayout layOutText(const std::string& text, float fontSize, engine::Vec2 box,
 
     for (;; --layout.fontSize) {
         const engine::Vec2 room = box * (1 / layout.fontSize);
-        layout.lines = fillLines(words, room.x, space);
+        layout.lines = wrap(words, room.x, space);
         layout.overflows = !fits(layout.lines, room);
         if (!layout.overflows || layout.fontSize <= smallestFontSize) {
             break;
         }
-    }
-    // Narrows the lines for as long as that adds none, so that no word is left alone on the last.
-    for (float room = box.x / layout.fontSize; layout.lines.size() > 1 && room > 1;) {
-        room -= 0.5F;
-        auto narrower = fillLines(words, room, space);
-        if (narrower.size() > layout.lines.size()) {
-            break;
-        }
-        layout.lines = std::move(narrower);
     }
     for (auto& line : layout.lines) {
         line.width *= layout.fontSize;

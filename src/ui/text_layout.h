@@ -22,7 +22,8 @@ struct TextLayout {
     bool overflows = false;
 };
 
-// Breaks at spaces and between Chinese characters, into lines of about equal length.
+// Breaks at spaces and between Chinese characters, into lines of about equal length, and after
+// punctuation where that adds no line.
 TextLayout layOutText(const std::string& text, float fontSize, engine::Vec2 box,
                       engine::Typesetter& typesetter);
 

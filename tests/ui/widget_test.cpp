@@ -33,6 +33,12 @@ TEST_F(Widgets, TextWrapsThenShrinksAndKeepsPunctuationOnItsLine) {
     };
     EXPECT_THAT(lines("one two one two", {200, 200}), testing::ElementsAre("one two", "one two"));
     EXPECT_THAT(lines("所有控件，文字", {165, 200}), testing::ElementsAre("所有控", "件，文字"));
+    EXPECT_THAT(lines("文字，所有控件文字", {280, 200}),
+                testing::ElementsAre("文字，", "所有控件文字"));
+    EXPECT_THAT(lines("one two, one two one two", {400, 200}),
+                testing::ElementsAre("one two,", "one two one two"));
+    EXPECT_THAT(lines("one, two one two one two", {440, 200}),
+                testing::ElementsAre("one, two one", "two one two"));
     EXPECT_LT(ui::layOutText("one two one two", 40, {200, 40}, typeface).fontSize, 40);
     EXPECT_TRUE(ui::layOutText("one two one two", 40, {60, 30}, typeface).overflows);
 }
