@@ -83,7 +83,7 @@ test('music starts at the first tap, and stops while the page is hidden', async 
   assert.deepEqual(tab.problems, []);
 });
 
-for (const file of ['painter.js', 'tamboro.wasm', 'texts.json', 'pictures.json']) {
+for (const file of ['painter.js', 'tamboro.wasm', 'texts.json', 'level_pictures.json']) {
   test(`a start without ${file} says so`, async (t) => {
     const tab = await newTab(t);
     await tab.page.route(`**/${file}`, (route) => route.fulfill({ status: 404 }));

@@ -1,4 +1,5 @@
 // Lets playtest find out where the fingers must go, and then does the same in a browser tab.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -57,6 +58,7 @@ export async function replay(tab, deeds) {
     key: (kind, text) => (kind === 0 ? tab.page.keyboard.type(text) : tab.page.keyboard.press(keyNames[kind])),
     hold: (...gravity) => tab.accelerate(...gravity, steadyPoseMilliseconds),
     jolt: (...acceleration) => tab.accelerate(...acceleration),
+    passed: async (level) => assert.equal((await tab.saved()).passed.length, level, `No.${level} was not won`),
     end() {},
   };
 

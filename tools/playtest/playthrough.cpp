@@ -39,6 +39,7 @@ void playThrough(Game& game) {
             game.forgetSounds();
             game.run(script);
             pressNext(game);
+            game.record("passed", level);
         } catch (const StepFailure& failure) {
             throw StepFailure("No." + std::to_string(level) + ": " + failure.what());
         }

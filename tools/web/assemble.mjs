@@ -5,6 +5,7 @@ import path from 'node:path';
 import subsetFont from 'subset-font';
 import { openSync as openFont } from 'fontkit';
 import { filesBelow } from '../packer/files.mjs';
+import { picturesOfFirstScreens } from './first_screens.mjs';
 
 const [buildFolder, siteFolder] = process.argv.slice(2);
 const pageFolder = new URL('../../src/hosts/web/page', import.meta.url).pathname;
@@ -20,6 +21,14 @@ function bundle(name, files) {
   // Alike texts lie side by side, within the compressor's reach.
   entries.sort(([, a], [, b]) => (a < b ? -1 : 1));
   fs.writeFileSync(inSite(name), JSON.stringify(Object.fromEntries(entries)));
+}
+
+// The title page need not wait for the levels' pictures.
+function bundlePictures() {
+  const first = picturesOfFirstScreens(packageFolder);
+  const isFirst = (file) => first.has(path.relative(packageFolder, file));
+  bundle('first_pictures.json', packed(/\.svg$/).filter(isFirst));
+  bundle('level_pictures.json', packed(/\.svg$/).filter((file) => !isFirst(file)));
 }
 
 async function addFonts() {
@@ -49,7 +58,7 @@ function addPreloads() {
   const modules = fs.readdirSync(siteFolder).filter((name) => name.endsWith('.js'));
   const links = [
     ...modules.map((name) => `<link rel="modulepreload" href="${name}">`),
-    ...['tamboro.wasm', 'texts.json', 'latin.woff2', 'chinese.woff2']
+    ...['tamboro.wasm', 'texts.json', 'first_pictures.json', 'latin.woff2', 'chinese.woff2']
       .map((name) => `<link rel="preload" href="${name}" as="fetch" crossorigin>`),
   ];
   const page = fs.readFileSync(inSite('index.html'), 'utf8');
@@ -61,7 +70,7 @@ fs.cpSync(pageFolder, siteFolder, { recursive: true });
 copy(path.join(buildFolder, 'tamboro.js'));
 copy(path.join(buildFolder, 'tamboro.wasm'));
 bundle('texts.json', packed(/\.json$/));
-bundle('pictures.json', packed(/\.svg$/));
+bundlePictures();
 await addFonts();
 addSounds();
 addPreloads();

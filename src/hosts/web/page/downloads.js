@@ -6,6 +6,10 @@ export async function download(file) {
   return response;
 }
 
+export async function downloadJson(file) {
+  return (await download(file)).json();
+}
+
 export function loadFonts() {
   return Promise.all(['latin', 'chinese'].map(async (name) => {
     const bytes = await (await download(`${name}.woff2`)).arrayBuffer();

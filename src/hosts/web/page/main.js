@@ -1,6 +1,6 @@
 // Loads the game and joins it to the page. `game` is the compiled program; see exports.cpp.
 import createGame from './tamboro.js';
-import { download, loadFonts } from './downloads.js';
+import { downloadJson, loadFonts } from './downloads.js';
 import { FrameLoop } from './frame_loop.js';
 import { Keyboard } from './keyboard.js';
 import { Motion } from './motion.js';
@@ -18,7 +18,6 @@ async function start() {
   const keyboard = new Keyboard(document.getElementById('typing'), surface);
   const pictures = new Pictures(fail);
   const speaker = new Speaker();
-  const texts = download('texts.json').then((response) => response.json());
 
   const [game, resources] = await Promise.all([
     createGame({
@@ -34,11 +33,12 @@ async function start() {
         speaker.load();
       },
     }),
-    texts,
+    downloadJson('texts.json'),
+    pictures.loadFirst(),
     loadFonts(),
   ]);
   // Only now, so that they come down while the game starts up, and do not delay it.
-  pictures.load();
+  pictures.loadRest().catch(fail);
 
   const [seed] = crypto.getRandomValues(new Uint32Array(1));
   if (!game._start(document.documentElement.lang === 'en', seed)) return;

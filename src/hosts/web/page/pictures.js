@@ -1,4 +1,4 @@
-import { download } from './downloads.js';
+import { downloadJson } from './downloads.js';
 import { FrameCache } from './frame_cache.js';
 
 const keptImages = 200;
@@ -8,7 +8,8 @@ const longestSide = 4096;
 
 // The packed pictures: as text, as decoded images, and as rasters of the sizes that are drawn.
 export class Pictures {
-  #sources = null;
+  #sources = {};
+  #isComplete = false;
   #images = new FrameCache();
   #rasters = new FrameCache();
   #onFailure;
@@ -17,15 +18,18 @@ export class Pictures {
     this.#onFailure = onFailure;
   }
 
-  load() {
-    download('pictures.json')
-      .then((response) => response.json())
-      .then((sources) => { this.#sources = sources; }, this.#onFailure);
+  async loadFirst() {
+    Object.assign(this.#sources, await downloadJson('first_pictures.json'));
+  }
+
+  async loadRest() {
+    Object.assign(this.#sources, await downloadJson('level_pictures.json'));
+    this.#isComplete = true;
   }
 
   // Starts to decode the picture, and tells whether it can be drawn yet.
   prepare(file) {
-    return this.#sources !== null && this.#decoded(file).isReady;
+    return (this.#isComplete || file in this.#sources) && this.#decoded(file).isReady;
   }
 
   raster(file, width, height, greyed) {
