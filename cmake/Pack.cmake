@@ -19,7 +19,8 @@ function(tamboro_pack package assets)
         message(FATAL_ERROR "The packer stopped; its reason is above.")
     endif()
 
-    file(GLOB_RECURSE sources ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+    file(GLOB_RECURSE sources ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
+        ${PROJECT_SOURCE_DIR}/src/*.html)
     add_custom_command(OUTPUT ${package}.stamp COMMAND ${command}
         COMMAND ${CMAKE_COMMAND} -E touch ${package}.stamp DEPENDS ${sources} VERBATIM)
     add_custom_target(pack_${package} DEPENDS ${package}.stamp)

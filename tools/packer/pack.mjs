@@ -1,4 +1,5 @@
 // Packs a folder of assets: see docs/layouts.md.
+import fs from 'node:fs';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { writeClasses } from './classes.mjs';
@@ -45,6 +46,7 @@ async function pack({ assets, out, code: codeFolder, cache, sources }) {
   packTables(path.join(assets, 'tables'), shared);
   packSounds(path.join(assets, 'sounds'), shared);
   for (const file of sources ? filesBelow(sources, /\.(cpp|h)$/) : []) shared.fonts.showLiteralsOf(file);
+  for (const file of sources ? filesBelow(sources, /\.html$/) : []) shared.fonts.show(fs.readFileSync(file, 'utf8'), file);
   await shared.fonts.pack(shared.output, shared.cache);
 
   // Only now, so that a mistake leaves the last good package in place.

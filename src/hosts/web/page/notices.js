@@ -14,7 +14,7 @@ export function showSuperseded() {
 
 export function fail(reason) {
   console.error(reason);
-  window.showFailure(reason?.message ?? reason);
+  window.showFailure();
 }
 
 let hasSaidCannotSave = false;
