@@ -28,6 +28,7 @@ void glideToPartnerOnDrop(LevelFrame& level, const Pair& pair, Guard guard,
 
 void fitIntoPlaces(LevelFrame& level, const std::vector<Fit>& fits, const Action& onAllFitted) {
     std::vector<Goal> goals;
+    goals.reserve(fits.size());
     for (const Fit& fit : fits) {
         goals.push_back({fit.piece, fit.place->position()});
     }

@@ -21,7 +21,7 @@ public:
     Object& childAt(int index) const;
     // By name or dotted path, scenery included; null when there is none.
     Object* findChild(std::string_view path) const;
-    // -1 for a stranger.
+    // -1 for an object that is not its child.
     int childIndex(const Object& child) const;
     void addChild(Object& child) { addChildAt(child, childCount()); }
     // The sorting order wins over the index.
