@@ -55,6 +55,20 @@ test('the title page is sharp, follows the language, and is not redrawn once sti
   assert.ok(chinese !== await titlePage('zh-CN', '?lang=en'));
 });
 
+test('painting only what changed leaves the same picture as painting it all', async (t) => {
+  const tab = await newTab(t, { isStepped: true });
+  await tab.load();
+  await replay(tab, record({ script: `${openLevel(1)} down 0 n371 \n move 0 200,300 1 \n move 0 420,900 1` }).deeds);
+  const strayPixels = await tab.page.evaluate(() => {
+    const pixels = () => document.getElementById('stage').getContext('2d').getImageData(0, 0, 375, 667).data;
+    const patched = pixels();
+    dispatchEvent(new Event('resize'));
+    window.steppedTime.refresh();
+    return pixels().filter((value, at) => Math.abs(value - patched[at]) > 16).length;
+  });
+  assert.equal(strayPixels, 0);
+});
+
 test('music starts at the first tap, and stops while the page is hidden', async (t) => {
   const tab = await newTab(t);
   await tab.page.addInitScript(() => {

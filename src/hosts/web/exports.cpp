@@ -42,7 +42,7 @@ EMSCRIPTEN_KEEPALIVE void frame() {
 }
 
 EMSCRIPTEN_KEEPALIVE void fit(float width, float height, bool showsStrip) {
-    host->shell().fit({{}, {width, height}}, showsStrip);
+    host->fit({width, height}, showsStrip);
 }
 
 EMSCRIPTEN_KEEPALIVE void set_paused(bool paused) {

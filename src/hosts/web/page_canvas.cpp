@@ -38,11 +38,18 @@ void traceBox(Rect box, const Matrix& matrix) {
 
 }  // namespace
 
-PageCanvas::PageCanvas(float viewScale, Color background) : viewScale_(viewScale) {
+Rect inkBox(const std::string& line, Vec2 start, float fontSize) {
+    const Vec2 extent{engine::current().host.typesetter.widthOf(line) + 0.4F, 1.6F};
+    return {start - Vec2{0.2F, 1.2F} * fontSize, extent * fontSize};
+}
+
+PageCanvas::PageCanvas(Rect area, float viewScale, Color background) : viewScale_(viewScale) {
+    pushClip(area, {});
     page_begin_frame(packed(background));
 }
 
 PageCanvas::~PageCanvas() {
+    popClip();
     page_end_frame();
 }
 
@@ -81,9 +88,7 @@ void PageCanvas::drawShape(const engine::Shape& shape, const Paint& paint) {
 
 void PageCanvas::drawText(const std::string& line, Vec2 start, float fontSize, Color color,
                           const Paint& paint) {
-    // With room for what overhangs the line.
-    const Vec2 extent{engine::current().host.typesetter.widthOf(line) + 0.4F, 1.6F};
-    if (shows({start - Vec2{0.2F, 1.2F} * fontSize, extent * fontSize}, paint.matrix)) {
+    if (shows(inkBox(line, start, fontSize), paint.matrix)) {
         setPaint(paint.matrix);
         page_draw_text(line.c_str(), start.x, start.y, fontSize, packed(paint.tint(color)));
     }
@@ -101,7 +106,9 @@ void PageCanvas::popClip() {
 }
 
 bool PageCanvas::shows(Rect box, const Matrix& matrix) const {
-    const Rect bounds = matrix.boundsOf(box);
+    // A pixel wider, since its edge may be rounded outwards.
+    const Rect exact = matrix.boundsOf(box);
+    const Rect bounds{exact.origin - Vec2{1, 1}, exact.size + Vec2{2, 2}};
     return matrix.isInvertible() && std::all_of(clips_.begin(), clips_.end(), [&](Rect clip) {
                return bounds.origin.x < clip.end().x && bounds.origin.y < clip.end().y &&
                       bounds.end().x > clip.origin.x && bounds.end().y > clip.origin.y;

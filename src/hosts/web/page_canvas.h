@@ -6,10 +6,13 @@
 
 namespace web {
 
-// One frame on the page's canvas, from its construction to its end.
+// The box around a line of text, with room for what overhangs it.
+engine::Rect inkBox(const std::string& line, engine::Vec2 start, float fontSize);
+
+// One frame on the page's canvas, from its construction to its end. Only `area` is painted.
 class PageCanvas final : public engine::Canvas {
 public:
-    PageCanvas(float viewScale, engine::Color background);
+    PageCanvas(engine::Rect area, float viewScale, engine::Color background);
     PageCanvas(const PageCanvas&) = delete;
     PageCanvas& operator=(const PageCanvas&) = delete;
     ~PageCanvas() override;

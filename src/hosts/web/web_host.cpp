@@ -5,7 +5,6 @@
 #include "flow/main_layer.h"
 #include "hosts/web/page.h"
 #include "hosts/web/page_canvas.h"
-#include "hosts/web/rehearsal.h"
 #include "ui/stage.h"
 #include "ui/text_input.h"
 
@@ -26,6 +25,12 @@ void WebHost::frame() {
     if (launch_.engine().needsRedraw() && (showsStage_ || UI_MainLayer::Instance)) {
         draw();
     }
+}
+
+void WebHost::fit(engine::Vec2 size, bool showsStrip) {
+    size_ = size;
+    shown_.reset();
+    shell_.fit({{}, size}, showsStrip);
 }
 
 void WebHost::sense(engine::Acceleration reading, double seconds) {
@@ -50,7 +55,9 @@ void WebHost::draw() {
         launch_.engine().requestRedraw();
         return;
     }
-    PageCanvas canvas(shell_.view().a, engine::surround);
+    const engine::Rect area = shown_ ? rehearsal.changeFrom(*shown_) : engine::Rect{{}, size_};
+    shown_ = std::move(rehearsal);
+    PageCanvas canvas(area, shell_.view().a, engine::surround);
     shell_.draw(canvas);
     if (!std::exchange(showsStage_, true)) {
         page_show_stage();

@@ -4,6 +4,7 @@
 #include "hosts/common/shell.h"
 #include "hosts/web/page_services.h"
 #include "hosts/web/pose_filter.h"
+#include "hosts/web/rehearsal.h"
 
 namespace web {
 
@@ -13,6 +14,8 @@ public:
     WebHost(const Settings& settings, std::uint32_t randomSeed);
 
     void frame();
+    // The canvas has that size now, and may have been wiped.
+    void fit(engine::Vec2 size, bool showsStrip);
     // `seconds` is when the reading was taken.
     void sense(engine::Acceleration reading, double seconds);
 
@@ -32,6 +35,8 @@ private:
     PoseFilter poses_;
     hosts::Shell shell_;
     Launch launch_;
+    engine::Vec2 size_;
+    std::optional<Rehearsal> shown_;  // the frame that is on the canvas
     bool showsStage_ = false;
 };
 
