@@ -5,7 +5,7 @@ import path from 'node:path';
 import subsetFont from 'subset-font';
 import { openSync as openFont } from 'fontkit';
 import { filesBelow } from '../packer/files.mjs';
-import { picturesOfFirstScreens } from './first_screens.mjs';
+import { picturesOfItems } from './item_pictures.mjs';
 
 const [buildFolder, siteFolder] = process.argv.slice(2);
 const pageFolder = new URL('../../src/hosts/web/page', import.meta.url).pathname;
@@ -23,12 +23,13 @@ function bundle(name, files) {
   fs.writeFileSync(inSite(name), JSON.stringify(Object.fromEntries(entries)));
 }
 
-// The title page need not wait for the levels' pictures.
+// In the order in which a player needs them: the title page waits for the first bundle only.
 function bundlePictures() {
-  const first = picturesOfFirstScreens(packageFolder);
-  const isFirst = (file) => first.has(path.relative(packageFolder, file));
-  bundle('first_pictures.json', packed(/\.svg$/).filter(isFirst));
-  bundle('level_pictures.json', packed(/\.svg$/).filter((file) => !isFirst(file)));
+  const left = new Set(packed(/\.svg$/));
+  const take = (files) => files.filter((file) => left.delete(file));
+  bundle('title_pictures.json', take(picturesOfItems(packageFolder, ['StartLayer', 'HouseBanner'])));
+  bundle('menu_pictures.json', take(picturesOfItems(packageFolder, ['MainLayer', 'ShopKeys2Layer'])));
+  bundle('level_pictures.json', [...left]);
 }
 
 async function addFonts() {
@@ -58,7 +59,7 @@ function addPreloads() {
   const modules = fs.readdirSync(siteFolder).filter((name) => name.endsWith('.js'));
   const links = [
     ...modules.map((name) => `<link rel="modulepreload" href="${name}">`),
-    ...['tamboro.wasm', 'texts.json', 'first_pictures.json', 'latin.woff2', 'chinese.woff2']
+    ...['tamboro.wasm', 'texts.json', 'title_pictures.json', 'latin.woff2', 'chinese.woff2']
       .map((name) => `<link rel="preload" href="${name}" as="fetch" crossorigin>`),
   ];
   const page = fs.readFileSync(inSite('index.html'), 'utf8');

@@ -34,7 +34,7 @@ async function start() {
       },
     }),
     downloadJson('texts.json'),
-    pictures.loadFirst(),
+    pictures.loadTitle(),
     loadFonts(),
   ]);
   // Only now, so that they come down while the game starts up, and do not delay it.

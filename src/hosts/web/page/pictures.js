@@ -18,12 +18,16 @@ export class Pictures {
     this.#onFailure = onFailure;
   }
 
-  async loadFirst() {
-    Object.assign(this.#sources, await downloadJson('first_pictures.json'));
+  // These are decoded at once, while the game is still on its way.
+  async loadTitle() {
+    this.#sources = await downloadJson('title_pictures.json');
+    for (const file of Object.keys(this.#sources)) this.prepare(file);
   }
 
   async loadRest() {
-    Object.assign(this.#sources, await downloadJson('level_pictures.json'));
+    for (const bundle of ['menu_pictures.json', 'level_pictures.json']) {
+      Object.assign(this.#sources, await downloadJson(bundle));
+    }
     this.#isComplete = true;
   }
 
