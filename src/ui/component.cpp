@@ -162,13 +162,14 @@ void Component::apply(const Properties& properties) {
     properties.read("solid", solid_);
     properties.read("clip", clips_);
     properties.read("dip", dips_);
+    properties.read("pressedOn", pressedOn_);
     for (const Properties& choice : properties.list("page")) {
         controller(choice.get<std::string>("controller")).setPage(choice.get<int>("page"));
     }
 }
 
-void Component::setPressed(bool pressed) {
-    if (hasTransition("whilePressed")) {
+void Component::setPressed(bool pressed, const Object& touched) {
+    if (hasTransition("whilePressed") && (pressedOn_.empty() || pressedOn_ == touched.name())) {
         Transition& look = transition("whilePressed");
         pressed ? look.play() : look.undo();
     }

@@ -55,7 +55,7 @@ public:
     void dispose() override;
     std::string kind() const override { return "component"; }
     void apply(const Properties& properties) override;
-    void setPressed(bool pressed) override;
+    void setPressed(bool pressed, const Object& touched) override;
     // How far the children are shifted from their positions.
     virtual Vec2 contentOffset() const { return {}; }
 
@@ -98,6 +98,7 @@ private:
     std::vector<std::unique_ptr<Transition>> transitions_;
     bool solid_ = false;  // its empty area takes touches
     bool clips_ = false;
+    std::string pressedOn_;  // unless empty, only a press on this child plays "whilePressed"
     bool dips_ = false;
     float dip_ = 1;
 };

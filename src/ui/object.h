@@ -126,8 +126,8 @@ public:
     // Nothing behind it shows anywhere in the area.
     bool hides(Rect areaInParent) const;
     Object* hitTest(Vec2 pointInParent);
-    // A finger came down on it or on something inside it, or let go.
-    virtual void setPressed(bool /*pressed*/) {}
+    // A finger came down on `touched`, which is this or something inside it, or let go.
+    virtual void setPressed(bool /*pressed*/, const Object& /*touched*/) {}
     void setOnPage(bool onPage) { change(onPage_, onPage); }
     void setGroup(Group* group) { group_ = group; }
 

@@ -33,7 +33,7 @@ void bubble(const Objects& chain, Listener Object::*listener, Event event) {
 
 void showPressed(const Objects& chain, bool pressed) {
     for (const auto& object : chain) {
-        object->setPressed(pressed);
+        object->setPressed(pressed, *chain.front());
     }
 }
 

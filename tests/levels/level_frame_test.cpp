@@ -5,6 +5,7 @@
 #include <string>
 
 #include "playtest/game.h"
+#include "ui/picture_counter.h"
 
 namespace {
 
@@ -80,6 +81,18 @@ TEST_F(LevelFrameTest, AWheelCaughtOnTheTrophyInMidSpinIsNotWrongAfterwards) {
 
     EXPECT_TRUE(game.isWon());
     EXPECT_EQ(game.newPlaysOf("wrong"), 0);
+}
+
+TEST_F(LevelFrameTest, OnlyHoldingTheRightThingShowsProgress) {
+    game.openLevel(42);
+    const int atRest = PictureCounter::drawFrame();
+
+    game.run("down 0 n190\nwait 0.9");
+    EXPECT_EQ(PictureCounter::drawFrame(), atRest);
+    game.run("up 0\nwait 2\ndown 0 n192\nwait 0.9");
+    EXPECT_GT(PictureCounter::drawFrame(), atRest);
+    game.run("up 0\nwait 2");
+    EXPECT_EQ(PictureCounter::drawFrame(), atRest);
 }
 
 }  // namespace

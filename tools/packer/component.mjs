@@ -47,17 +47,18 @@ export class Component {
   pack() {
     const {
       id, class: className, behaviour, base, controllers, children, transitions = {}, autoPlay, picture,
-      scenery, payoff, whilePressed, ...own
+      scenery, payoff, whilePressed, pressedOn, ...own
     } = this.layout;
     check([undefined, 'button', 'slider', 'progress bar'].includes(base), `unknown base "${base}"`);
     check(!autoPlay || transitions[autoPlay], `there is no transition "${autoPlay}" to play`);
     const names = [...children, ...scenery].map(({ name }) => name);
     check(new Set(names).size === names.length, 'two children have the same name');
+    if (pressedOn) this.find(pressedOn);
     if (base === 'slider') this.find('grip');
     if (base === 'slider' || base === 'progress bar') this.find(names.includes('bar_v') ? 'bar_v' : 'bar');
     const solid = String(this.size) !== String(stageSize);
     return {
-      item: this.name, url: this.url, base, autoPlay, controllers: this.controllers,
+      item: this.name, url: this.url, base, autoPlay, pressedOn, controllers: this.controllers,
       ...packProperties('is', { solid, ...own, size: this.size }, this),
       scenery: scenery.map((part) => within(part.name, () => this.#packScenery(part))),
       children: children.map((child) => within(child.name, () => this.#packChild(child))),
