@@ -18,6 +18,20 @@ struct FairnessCase {
 const FairnessCase cases[] = {
     {26, "the runner crosses while both animals are held",
      "down 0 n306\ndown 1 n305\ntap n303\nwait 5\nup 1\nup 0", true},
+    {26, "fingers that slid off the animals and lifted hold nothing back",
+     "down 0 n306\nmove 0 700,1250 0.3\nup 0\n"
+     "down 0 n305\nmove 0 700,1250 0.3\nup 0\n"
+     "tap n303\nwait 5",
+     false},
+    {39, "cards that fingers slid off are not held",
+     "down 0 n202\nmove 0 700,1250 0.3\nup 0\n"
+     "down 0 n203\nmove 0 700,1250 0.3\nup 0\n"
+     "down 0 100,500\ndown 1 600,500\ndown 2 n204\nwait 1.5\nup 2\nup 1\nup 0",
+     false},
+    {39, "after a slip, three fingers on the three cards still win",
+     "down 0 n202\nmove 0 700,1250 0.3\nup 0\n"
+     "down 0 n202\ndown 1 n203\ndown 2 n204\nwait 1.5\nup 2\nup 1\nup 0",
+     true},
 };
 
 TEST(FairWins, EachLevelEndsAsItsMovesDeserve) {

@@ -10,7 +10,11 @@ public:
         setMultiTouch(true);
         for (const Rival& rival : rivals()) {
             rival.path->setHook("over", [this] { fail(); });
-            rival.body->onTouchBegin.set([rival] { rival.hold(); });
+            // Caught, so that a finger that slides off still lets go when it lifts.
+            rival.body->onTouchBegin.set([rival](ui::Event& touch) {
+                touch.captureTouch();
+                rival.hold();
+            });
             rival.body->onTouchEnd.set([rival] { rival.letGo(); });
             rival.home = rival.body->position();
         }

@@ -17,7 +17,9 @@ public:
 
 private:
     void watch(ui::Object& card, bool& held) {
-        card.onTouchBegin.set([this, &held] {
+        // Caught, so that a finger that slides off still lets go of the card when it lifts.
+        card.onTouchBegin.set([this, &held](ui::Event& touch) {
+            touch.captureTouch();
             held = true;
             if (ui::stage().touches.touchCount() >= 3 && isSame1 && isSame2 && isSame3) {
                 quickWin(Guard::Blocker);
