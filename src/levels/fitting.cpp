@@ -39,9 +39,12 @@ void fitIntoPlaces(LevelFrame& level, const std::vector<Fit>& fits, const Action
     };
     for (const Fit& fit : fits) {
         level.makeDraggable(*fit.piece, [&level, fit, goal = fit.place->position(), check] {
-            if (overlaps(*fit.piece, *fit.place)) {
-                level.setHome(*fit.piece, goal);
+            // Only a fit counts: a miss goes back without a word, even onto its place.
+            if (!overlaps(*fit.piece, *fit.place)) {
+                level.snapBack(*fit.piece);
+                return;
             }
+            level.setHome(*fit.piece, goal);
             level.snapBack(*fit.piece).onComplete(check);
         });
     }

@@ -15,7 +15,7 @@ struct Fit {
 };
 
 // Each piece glides onto its place when dropped over it, and back to where it was picked up when
-// not. `onAllFitted` runs whenever a glide ends with every piece in place.
+// not. `onAllFitted` runs whenever a glide onto a place ends with every piece in place.
 void fitIntoPlaces(LevelFrame& level, const std::vector<Fit>& fits, const Action& onAllFitted);
 
 // Two pieces that belong together, the second at `offset` from the first.

@@ -16,6 +16,16 @@ struct FairnessCase {
 };
 
 const FairnessCase cases[] = {
+    // While one apple glides onto the pegged one, the other is taken off it and let go on nothing.
+    {19, "a card dropped on nothing does not win on its way back to its twin",
+     "drag n351 n347\nwait 0.6\ndrag n348 n349\nwait 0.6\ndrag n350 n347\n"
+     "down 0 n347\nmove 0 375,1150 0.3\nwait 0.5\nup 0\nwait 1\n",
+     false},
+    {19, "that card fitted onto its twin again wins",
+     "drag n351 n347\nwait 0.6\ndrag n348 n349\nwait 0.6\ndrag n350 n347\n"
+     "down 0 n347\nmove 0 375,1150 0.3\nwait 0.5\nup 0\nwait 1\n"
+     "drag n347 by:0,100",
+     true},
     {26, "the runner crosses while both animals are held",
      "down 0 n306\ndown 1 n305\ntap n303\nwait 5\nup 1\nup 0", true},
     {26, "fingers that slid off the animals and lifted hold nothing back",
