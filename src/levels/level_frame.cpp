@@ -107,11 +107,14 @@ void LevelFrame::makeDraggable(ui::Object& piece, Action onDrop, Home home) {
     Piece& state = pieces_[&piece] = {piece.position()};
     piece.setDraggable(true);
     piece.onDragStart.set([&piece, &state, home] {
-        // Caught on its way back, it keeps the home that it was heading for.
-        if (home == Home::DragStart && !state.slide.isRunning()) {
+        // Caught on its way back, it keeps the home that it was heading for, and what was to follow
+        // the slide (the cross of a missed drop) still comes when the slide would have ended.
+        if (state.slide.isRunning()) {
+            state.slide.letGo();
+            state.slide = {};
+        } else if (home == Home::DragStart) {
             state.home = piece.position();
         }
-        state.slide.kill();
     });
     if (onDrop) {
         piece.onDragEnd.set(std::move(onDrop));

@@ -67,6 +67,13 @@ void Tween::kill() {
     }
 }
 
+void Tween::letGo() {
+    if (const auto state = state_.lock()) {
+        state->apply = [](float) {};
+        state->onUpdate = {};
+    }
+}
+
 Tween Tweener::start(engine::Owner owner, double seconds, std::function<void(float)> apply) {
     const auto& state = running_.emplace_back(std::make_shared<Tween::State>());
     state->owner = std::move(owner);

@@ -21,6 +21,8 @@ public:
     bool isRunning() const;
     // Stops it where it stands, without its completion.
     void kill();
+    // Leaves the value alone from now on, but still ends on time, with its completion.
+    void letGo();
 
 private:
     friend class Tweener;

@@ -51,6 +51,27 @@ TEST_F(LevelFrameTest, APieceCaughtOnItsWayBackKeepsItsHome) {
     EXPECT_EQ(child("n371").position(), home);
 }
 
+TEST_F(LevelFrameTest, AMissedDropCaughtOnItsWayBackStillGetsItsCross) {
+    // The cheese of No.15 and the pebble of No.84 are wrong to drop anywhere, once home again.
+    const struct {
+        int level;
+        std::string piece;
+    } cases[] = {{15, "n369"}, {84, "n365"}};
+
+    for (const auto& decoy : cases) {
+        SCOPED_TRACE(decoy.level);
+        game.openLevel(decoy.level);
+
+        game.run("drag " + decoy.piece + " by:0,-200\nwait 0.2\n" +  // on its way back
+                 "down 0 " + decoy.piece + "\nmove 0 by:0,-100\nwait 0.4");
+        EXPECT_EQ(game.newPlaysOf("wrong"), 1);
+        EXPECT_GT(child("n116").scale().x, 0);
+
+        game.run("up 0\nwait 1.2");
+        EXPECT_EQ(game.newPlaysOf("wrong"), 1);  // and the drop that follows gets its own
+    }
+}
+
 TEST_F(LevelFrameTest, EveryWrongTapSoundsAndTheCrossGoesAfterTheLast) {
     game.openLevel(1);
 
