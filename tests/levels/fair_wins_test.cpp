@@ -42,6 +42,11 @@ const FairnessCase cases[] = {
      "down 0 n202\nmove 0 700,1250 0.3\nup 0\n"
      "down 0 n202\ndown 1 n203\ndown 2 n204\nwait 1.5\nup 2\nup 1\nup 0",
      true},
+    // With the kite and the smiley taken off the cloud, the sun is dropped where it can be seen.
+    {76, "the sun dropped well onto the cloud's lower edge makes the egg",
+     "drag 554,740 300,1000\ndrag 436,812 640,1120\ndrag 194,560 485,900", true},
+    {76, "the sun dropped beside the cloud, clear of it, does not",
+     "drag 554,740 300,1000\ndrag 436,812 640,1120\ndrag 194,560 300,600", false},
 };
 
 TEST(FairWins, EachLevelEndsAsItsMovesDeserve) {
