@@ -5,7 +5,8 @@
 namespace {
 
 Rectangle rectangleOf(const ui::Object& object) {
-    return {object.x(), object.y(), object.actualSize().x, object.actualSize().y};
+    const engine::Vec2 corner = object.boxCorner();
+    return {corner.x, corner.y, object.actualSize().x, object.actualSize().y};
 }
 
 }  // namespace

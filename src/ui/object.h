@@ -43,6 +43,8 @@ public:
     virtual void setPosition(Vec2 position);
     void setX(float x) { setPosition({x, y()}); }
     void setY(float y) { setPosition({x(), y}); }
+    // The top-left corner of the unscaled box in the parent, wherever the anchor is.
+    Vec2 boxCorner() const { return pivotIsAnchor_ ? position_ - size_ * pivot_ : position_; }
 
     Vec2 size() const { return size_; }
     float width() const { return size_.x; }

@@ -26,6 +26,8 @@ const FairnessCase cases[] = {
      "down 0 n347\nmove 0 375,1150 0.3\nwait 0.5\nup 0\nwait 1\n"
      "drag n347 by:0,100",
      true},
+    {24, "\"You\" dropped on the big one's raised glove commands him",
+     "drag n328 by:414,0\ntap n321\ntap n323\nwait 3", true},
     {26, "the runner crosses while both animals are held",
      "down 0 n306\ndown 1 n305\ntap n303\nwait 5\nup 1\nup 0", true},
     {26, "fingers that slid off the animals and lifted hold nothing back",
