@@ -3,6 +3,7 @@
 #include "bridges/ad_controller.h"
 #include "bridges/outside_request.h"
 #include "core/layer_helper.h"
+#include "core/prefs.h"
 #include "engine/engine.h"
 
 namespace {
@@ -65,7 +66,9 @@ void iapController::purchase(const std::string& hostMethod, engine::Action grant
 engine::Action iapController::keysAndNoAds(engine::Action callback) const {
     return [this, callback = std::move(callback)] {
         LayerHelper::GetKey(40);
-        // A second later, so that both toasts can be read.
+        // Stored with the keys, so that a player who quits in the next second has both.
+        Prefs::setIsRemovedAds("true");
+        // Announced a second later, so that both toasts can be read.
         engine::after(1, owner(), [callback] {
             LayerHelper::GetAdRemoved();
             if (callback) {

@@ -1,6 +1,7 @@
 #include "core/day_helper.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/prefs.h"
 #include "core/record_json.h"
@@ -13,7 +14,9 @@ bool DayHelper::aNewDay() {
     if (engine::current().calendar.now().dayNumber() <= lastSignIn.dayNumber()) {
         return false;
     }
-    Prefs::setApkOpenDayCount(Prefs::ApkOpenDayCount() + 1);
+    // A stored count can be any int, and must not wrap round.
+    const int count = Prefs::ApkOpenDayCount();
+    Prefs::setApkOpenDayCount(count == std::numeric_limits<int>::max() ? count : count + 1);
     return true;
 }
 

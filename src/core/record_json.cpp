@@ -52,9 +52,12 @@ bool take(const Json& json, TaskInfoProperty& row) {
            member(json, "rewardKey", row.rewardKey);
 }
 
+// Reads every member, even after one that does not fit, for readEach.
 bool take(const Json& json, LevelState& level) {
-    return member(json, "index", level.index) && member(json, "state", level.state) &&
-           member(json, "tipshowed", level.tipshowed);
+    const bool index = member(json, "index", level.index);
+    const bool state = member(json, "state", level.state);
+    const bool tipshowed = member(json, "tipshowed", level.tipshowed);
+    return index && state && tipshowed;
 }
 
 bool take(const Json& json, TaskState& task) {
@@ -137,6 +140,20 @@ std::optional<T> read(const std::string& text) {
     return value;
 }
 
+template <class Record>
+std::optional<std::vector<Element<Record>>> readEach(const std::string& text) {
+    const Json list = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!list.is_array()) {
+        return std::nullopt;
+    }
+    std::vector<Element<Record>> elements;
+    for (const Json& json : list) {
+        Element<Record>& element = elements.emplace_back();
+        element.fits = take(json, element.record);
+    }
+    return elements;
+}
+
 template std::optional<Player> read(const std::string&);
 template std::optional<std::vector<TipsProperty>> read(const std::string&);
 template std::optional<std::vector<EveryDayProperty>> read(const std::string&);
@@ -144,5 +161,7 @@ template std::optional<std::vector<TaskInfoProperty>> read(const std::string&);
 template std::optional<std::vector<LevelState>> read(const std::string&);
 template std::optional<std::vector<TaskState>> read(const std::string&);
 template std::optional<std::vector<Daylabel>> read(const std::string&);
+
+template std::optional<std::vector<Element<LevelState>>> readEach(const std::string&);
 
 }  // namespace record_json

@@ -21,4 +21,16 @@ std::string write(const std::vector<Daylabel>& days);
 template <class T>
 std::optional<T> read(const std::string& text);
 
+// One element of a list read record by record. One that does not fit keeps the members that do.
+template <class Record>
+struct Element {
+    Record record;
+    bool fits = false;
+};
+
+// Nothing when the text is not a list; else each of its elements, so that one that does not fit
+// spares the others.
+template <class Record>
+std::optional<std::vector<Element<Record>>> readEach(const std::string& text);
+
 }  // namespace record_json

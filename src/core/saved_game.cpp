@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "core/app_config.h"
 #include "core/day_helper.h"
 #include "core/prefs.h"
 #include "core/record_json.h"
+#include "core/saved_levels.h"
 #include "core/unix_time_util.h"
 #include "engine/engine.h"
 
@@ -85,32 +87,63 @@ bool loadTasks() {
     return readInto(AppConfig::taskStateList, Prefs::TaskInfoPrefs());
 }
 
-bool hasKnownState(const LevelState& level) {
-    return level.state >= LevelState::locked && level.state <= LevelState::passed;
-}
-
-bool loadLevels() {
-    std::vector<LevelState>& levels = AppConfig::levelStateList;
-    return readInto(levels, Prefs::LevelStatePrefs()) &&
-           isNumbered(levels, &LevelState::index, 1, levelCount()) &&
-           std::all_of(levels.begin(), levels.end(), hasKnownState);
-}
-
 bool loadDays() {
     return readInto(DayHelper::daylabellist, Prefs::QianDaoInfo()) &&
            isNumbered(DayHelper::daylabellist, &Daylabel::dayindex, 0, DayHelper::dayCount);
 }
 
+engine::Preferences& store() {
+    return engine::current().preferences;
+}
+
 void keepAside(const std::string& key) {
-    engine::Preferences& store = engine::current().preferences;
-    if (const std::string text = store.getString(key); !text.empty()) {
-        store.keepAside(key, text);
+    if (const std::string text = store().textOf(key); !text.empty()) {
+        store().keepAside(key, text);
     }
 }
 
 void reportDamaged(const std::string& key) {
     keepAside(key);
     engine::logWarning("The saved " + key + " is damaged or missing, and starts afresh");
+}
+
+// False when the whole list must start afresh; a damaged record alone is mended here.
+bool loadLevels() {
+    const std::optional<saved_levels::Reading> reading =
+        saved_levels::read(Prefs::LevelStatePrefs(), levelCount());
+    if (!reading) {
+        return false;
+    }
+    AppConfig::levelStateList = reading->levels;
+    if (!reading->mended.empty()) {
+        std::string levels;
+        for (const int level : reading->mended) {
+            levels += (levels.empty() ? "" : ", ") + std::to_string(level);
+        }
+        keepAside(Prefs::Key::LevelStatePrefs);
+        engine::logWarning("The saved " + std::string(Prefs::Key::LevelStatePrefs) +
+                           " has damaged records for levels " + levels +
+                           "; they start as their neighbours suggest");
+        AppConfig::storeLevelStates();
+    }
+    return true;
+}
+
+// An absent value is no damage: it reads as the game expects one that was never written.
+void checkFlag(const char* key, const char* firstRun) {
+    if (const std::string flag = store().getString(key);
+        store().hasKey(key) && flag != "true" && flag != "false") {
+        reportDamaged(key);
+        store().setString(key, firstRun);
+    }
+}
+
+void checkCount(const char* key, int most, int firstRun) {
+    if (store().hasKey(key) &&
+        (!store().hasInt(key) || store().getInt(key) < 0 || store().getInt(key) > most)) {
+        reportDamaged(key);
+        store().setInt(key, firstRun);
+    }
 }
 
 }  // namespace
@@ -121,7 +154,7 @@ bool exists() {
     }
     // The mark is stored together with the progress, so progress without it is a damaged file.
     return std::any_of(progressKeys.begin(), progressKeys.end(),
-                       [](const char* key) { return engine::current().preferences.hasKey(key); });
+                       [](const char* key) { return store().hasKey(key); });
 }
 
 void load(bool openAllLevel) {
@@ -149,10 +182,20 @@ void load(bool openAllLevel) {
         reportDamaged(Prefs::Key::QianDaoLastTime);
         createSignInTime();
     }
+    checkFlag(Prefs::Key::IsRemovedAds, "false");
+    checkFlag(Prefs::Key::IsFirstOpenGame, "true");
+    checkCount(Prefs::Key::isNewUserGiftGet, 1, 0);
+    checkCount(Prefs::Key::ApkOpenDayCount, std::numeric_limits<int>::max(), 0);
 }
 
 void create(bool openAllLevel) {
-    // If only the mark was damaged, there is a player's progress here.
+    // A mark that is there but says something else is damage, and there may be a player's
+    // progress here.
+    if (store().hasKey(Prefs::Key::Inited)) {
+        keepAside(Prefs::Key::Inited);
+        engine::logWarning("The saved " + std::string(Prefs::Key::Inited) +
+                           " is damaged, so the game starts afresh; its progress is kept aside");
+    }
     for (const char* key : progressKeys) {
         keepAside(key);
     }

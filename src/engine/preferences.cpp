@@ -39,6 +39,15 @@ int Preferences::getInt(const std::string& key) const {
     return number ? *number : 0;
 }
 
+bool Preferences::hasInt(const std::string& key) const {
+    const auto entry = values_.find(key);
+    return entry != values_.end() && std::holds_alternative<int>(entry->second);
+}
+
+std::string Preferences::textOf(const std::string& key) const {
+    return hasInt(key) ? std::to_string(getInt(key)) : getString(key);
+}
+
 void Preferences::deleteAll() {
     values_.clear();
     changed_ = true;

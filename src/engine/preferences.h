@@ -21,6 +21,9 @@ public:
     // "" and 0 when the key is absent or holds the other kind.
     std::string getString(const std::string& key) const;
     int getInt(const std::string& key) const;
+    bool hasInt(const std::string& key) const;
+    // The value whatever its kind, as text; "" when the key is absent.
+    std::string textOf(const std::string& key) const;
     void setString(const std::string& key, std::string value) { set(key, std::move(value)); }
     void setInt(const std::string& key, int value) { set(key, value); }
     void deleteAll();

@@ -32,6 +32,11 @@ void report(const std::string& event) {
     analyticsController::instance->LogEventMoreSameParam(event);
 }
 
+void markHintBought(int level) {
+    AppConfig::levelStateList.at(level - 1).tipshowed = true;
+    AppConfig::storeLevelStates();
+}
+
 void pressHint() {
     report("game_play_tips");
     if (!flow::currentState().tipshowed) {
@@ -90,8 +95,7 @@ void UI_LevelBaseLayer::Win() {
 
 void UI_LevelBaseLayer::ShowThisLevelTip() {
     UI_TipLevelLayer::CreateInstance()->showContent(flow::currentTips().content);
-    flow::currentState().tipshowed = true;
-    AppConfig::storeLevelStates();
+    markHintBought(AppConfig::currentSelectedLevel);
 }
 
 void UI_LevelBaseLayer::buyHint() {
@@ -101,8 +105,16 @@ void UI_LevelBaseLayer::buyHint() {
         ShowThisLevelTip();
         AppConfig::addKeys(-hintPrice);
     } else {
-        adController::instance->request_video(ShowThisLevelTip, "dp_playkey_rev");
+        adController::instance->request_video(Instance->hintReward(), "dp_playkey_rev");
     }
+}
+
+ui::Action UI_LevelBaseLayer::hintReward() {
+    const int level = AppConfig::currentSelectedLevel;
+    return [level, show = whileCurrent(ShowThisLevelTip)] {
+        show();
+        markHintBought(level);
+    };
 }
 
 void UI_LevelBaseLayer::SkipAndStartNextLevel() {

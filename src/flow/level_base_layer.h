@@ -35,6 +35,9 @@ public:
 private:
     // The action, made to do nothing once this screen has gone or moved on.
     ui::Action whileCurrent(ui::Action action);
+    // A video pays for the hint of this level even when it ends after the player has gone on,
+    // but shows it only on this screen.
+    ui::Action hintReward();
 
     // In place of the open one: two fingers can press two buttons at once.
     template <class Dialog>

@@ -51,16 +51,32 @@ TEST(Purchases, RemovingAdsGivesTheKeysFirstAndTellsTheCallerLast) {
     EXPECT_FALSE(game.speaker.musicPlaying);
     EXPECT_TRUE(game.shows("HouseBanner"));
 
+    game.forgetSounds();
     game.tap(game.pointOn(game.find("accept")));
     game.wait(0.7);
     EXPECT_EQ(keys(), 43);
     EXPECT_TRUE(game.speaker.musicPlaying);
     EXPECT_FALSE(game.shows("HouseBanner"));
-    EXPECT_EQ(Prefs::IsRemovedAds(), "false");
+    EXPECT_EQ(game.newPlaysOf("getcoin"), 1);
+    EXPECT_EQ(flagSeenByCaller, "");
 
     game.wait(1);
+    EXPECT_EQ(game.newPlaysOf("getcoin"), 1);  // the second toast
     EXPECT_EQ(flagSeenByCaller, "true");
     EXPECT_FALSE(game.shows("LoadingLayer"));
+}
+
+TEST(Purchases, APlayerWhoQuitsJustAfterPayingToRemoveAdsKeepsBoth) {
+    BridgeGame game;
+    shop().request_iapItem05({});
+    game.wait(1);
+    game.tap(game.pointOn(game.find("accept")));
+    game.wait(0.7);  // the keys are granted; the toast about the ads is still to come
+
+    game.relaunch();
+    EXPECT_EQ(keys(), 43);
+    EXPECT_EQ(Prefs::IsRemovedAds(), "true");
+    EXPECT_FALSE(game.shows("HouseBanner"));
 }
 
 TEST(Purchases, ACancelledOneGrantsNothingAndIsReplacedByTheNext) {

@@ -4,6 +4,7 @@
 
 #include "core/app_config.h"
 #include "core/app_enter_scene_controller.h"
+#include "core/day_helper.h"
 #include "core/layer_helper.h"
 #include "core/loading_layer.h"
 #include "core/notice_pop.h"
@@ -51,6 +52,14 @@ TEST(AppConfig, KeysMayGoNegativeButNeverWrapRound) {
     AppConfig::myPlayer.setKeys(std::numeric_limits<int>::max());
     AppConfig::addKeys(1);
     EXPECT_EQ(AppConfig::myPlayer.keys(), std::numeric_limits<int>::max());
+}
+
+TEST(DayHelper, TheDayCountStopsAtItsLargest) {
+    playtest::Game game;
+    Prefs::setApkOpenDayCount(std::numeric_limits<int>::max());
+    DayHelper::storeSignInTime(/*daysAgo=*/1);
+    EXPECT_TRUE(DayHelper::aNewDay());
+    EXPECT_EQ(Prefs::ApkOpenDayCount(), std::numeric_limits<int>::max());
 }
 
 TEST(TaskHelp, FinishesOnlyTheFirstMatch) {

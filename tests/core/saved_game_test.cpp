@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <variant>
 
 #include "core/app_config.h"
 #include "core/day_helper.h"
 #include "core/prefs.h"
+#include "core/record_json.h"
 #include "core/task_help.h"
 #include "engine/memory_storage.h"
 #include "playtest/game.h"
@@ -17,6 +19,17 @@ using Texts = std::map<std::string, std::string>;
 
 engine::Preferences& store() {
     return engine::current().preferences;
+}
+
+// A stored value, of either kind.
+using Value = std::variant<std::string, int>;
+
+void put(const std::string& key, const Value& value) {
+    if (const int* number = std::get_if<int>(&value)) {
+        store().setInt(key, *number);
+    } else {
+        store().setString(key, std::get<std::string>(value));
+    }
 }
 
 std::string listOf(int first, int last, const std::function<std::string(std::string)>& element) {
@@ -168,6 +181,92 @@ TEST_F(SavedGame, ADamagedValueAloneStartsAfreshAndIsKeptAside) {
     }
 }
 
+TEST_F(SavedGame, ADamagedRecordFlagOrKindIsMendedAloneLoggedAndKeptAside) {
+    const char* const allKeys[] = {
+        Key::Inited,          Key::LevelStatePrefs,  Key::QianDaoInfo, Key::QianDaoLastTime,
+        Key::ApkOpenDayCount, Key::isNewUserGiftGet, Key::PlayerData,  Key::TaskInfoPrefs,
+        Key::IsRemovedAds,    Key::IsFirstOpenGame};
+    const auto stored = [&] {
+        std::map<std::string, Value> values;
+        for (const char* key : allKeys) {
+            values[key] = store().hasInt(key) ? Value(store().getInt(key)) : store().getString(key);
+        }
+        return values;
+    };
+    // Level 13 is open after twelve passed ones, and the hint of level 2 was bought.
+    makeProgress();
+    for (int level = 2; level <= 12; ++level) {
+        AppConfig::setLevelState(level, LevelState::passed);
+    }
+    AppConfig::setLevelState(13, LevelState::current);
+    Prefs::setIsRemovedAds("true");
+    Prefs::setIsFirstOpenGame("false");
+    Prefs::setIsNewUserGiftGet(1);
+    Prefs::setApkOpenDayCount(4);
+    const std::map<std::string, Value> good = stored();
+    const std::string levels = Prefs::LevelStatePrefs();
+    const auto withRecord = [](const std::string& list, int level, const std::string& record) {
+        std::size_t start = 0;
+        for (int i = 0; i < level; ++i) {
+            start = list.find('{', start + 1);
+        }
+        return list.substr(0, start) + record + list.substr(list.find('}', start) + 1);
+    };
+
+    struct Damage {
+        std::string kind;
+        std::string key;
+        Value damaged;
+        Value mended;  // what the key holds after the start; everything else is kept
+    };
+    const Damage damages[] = {
+        {"a passed level's state out of range", Key::LevelStatePrefs,
+         withRecord(levels, 5, R"({"index":5,"state":7,"tipshowed":false})"), levels},
+        {"the open level's state of the wrong kind", Key::LevelStatePrefs,
+         withRecord(levels, 13, R"({"index":13,"state":"1","tipshowed":false})"), levels},
+        {"a locked level's state negative", Key::LevelStatePrefs,
+         withRecord(levels, 40, R"({"index":40,"state":-1,"tipshowed":false})"), levels},
+        {"a bought hint beside a bad state", Key::LevelStatePrefs,
+         withRecord(levels, 2, R"({"index":2,"state":9,"tipshowed":true})"), levels},
+        {"a hint of the wrong kind", Key::LevelStatePrefs,
+         withRecord(levels, 3, R"({"index":3,"state":2,"tipshowed":"yes"})"), levels},
+        {"a level numbered wrongly", Key::LevelStatePrefs,
+         withRecord(levels, 9, R"({"index":900,"state":2,"tipshowed":false})"), levels},
+        {"two levels in a row no records", Key::LevelStatePrefs,
+         withRecord(withRecord(levels, 7, "{}"), 6, "0"), levels},
+        {"the first level no record", Key::LevelStatePrefs, withRecord(levels, 1, "[]"), levels},
+        {"the last level no record", Key::LevelStatePrefs, withRecord(levels, 100, "null"), levels},
+        {"the ads flag garbled", Key::IsRemovedAds, "tru", "false"},
+        {"the ads flag of the wrong kind", Key::IsRemovedAds, 1, "false"},
+        {"the title page flag garbled", Key::IsFirstOpenGame, "False", "true"},
+        {"the title page flag of the wrong kind", Key::IsFirstOpenGame, 0, "true"},
+        {"the gift flag out of range", Key::isNewUserGiftGet, 2, 0},
+        {"the gift flag of the wrong kind", Key::isNewUserGiftGet, "1", 0},
+        {"the day count negative", Key::ApkOpenDayCount, -3, 0},
+        {"the day count of the wrong kind", Key::ApkOpenDayCount, "4", 0},
+        {"the wallet of the wrong kind", Key::PlayerData, 5, R"({"keys":3,"tili":100})"},
+        {"the levels of the wrong kind", Key::LevelStatePrefs, 2, freshLevels()},
+        {"the mark of the wrong kind", Key::Inited, 1, "Inited"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.kind);
+        put(damage.key, damage.damaged);
+        const std::string damagedText = store().textOf(damage.key);
+        restart();
+
+        std::map<std::string, Value> expected = good;
+        expected[damage.key] = damage.mended;
+        EXPECT_EQ(stored(), expected);
+        // The game goes on with what it stored.
+        EXPECT_EQ(record_json::write(AppConfig::levelStateList), Prefs::LevelStatePrefs());
+        EXPECT_EQ(record_json::write(AppConfig::myPlayer), Prefs::PlayerData());
+        EXPECT_TRUE(isKeptAside(damagedText));
+        ASSERT_EQ(game.log.problems.size(), 1U);
+        EXPECT_NE(game.log.problems[0].find(damage.key), std::string::npos);
+        put(damage.key, good.at(damage.key));
+    }
+}
+
 TEST_F(SavedGame, StrangeAndMissingMembersAreNoDamage) {
     Prefs::setPlayerData(R"({"hat":[1], "keys":8})");
     restart();
@@ -183,6 +282,9 @@ TEST_F(SavedGame, AnotherMarkMeansAFirstRunButTheProgressIsKeptAside) {
     const std::int64_t now = restart();
     EXPECT_EQ(storedTexts(), freshTexts(now));
     EXPECT_TRUE(isKeptAside(levels));
+    EXPECT_TRUE(isKeptAside("inited"));
+    ASSERT_EQ(game.log.problems.size(), 1U);
+    EXPECT_NE(game.log.problems[0].find(Key::Inited), std::string::npos);
 }
 
 TEST_F(SavedGame, ClearingTheCacheMakesAFirstRunWithDebugLines) {

@@ -35,6 +35,10 @@ TEST_F(Store, KeepsWhatWasCommittedAndOnlyThat) {
     EXPECT_EQ(reopened.getString("name"), "say \"猫\"\n");
     EXPECT_EQ(reopened.getInt("count"), -7);
     EXPECT_EQ(reopened.getString("count"), "");
+    EXPECT_TRUE(reopened.hasInt("count"));
+    EXPECT_FALSE(reopened.hasInt("name"));
+    EXPECT_EQ(reopened.textOf("count"), "-7");
+    EXPECT_EQ(reopened.textOf("tail"), "end");
     EXPECT_FALSE(reopened.hasKey("other"));
     EXPECT_THAT(log.lines, testing::IsEmpty());
 }

@@ -1,6 +1,7 @@
 #include "bridges/ad_controller.h"
 #include "core/app_config.h"
 #include "core/prefs.h"
+#include "core/record_json.h"
 #include "design/BtnClose.h"
 #include "design/BtnOK.h"
 #include "design/ReSetLevelComp.h"
@@ -32,6 +33,20 @@ protected:
         win();
         tapBonus();
         abandonVideo();
+    }
+
+    void leaveHintRewardPending() {
+        tapHint();
+        abandonVideo();
+    }
+
+    // The hint of level 1 is bought, and no hint is shown over wherever the player is now.
+    static void expectFirstHintBoughtUnseen() {
+        EXPECT_EQ(shown("TipLevelLayer"), 0);
+        const auto stored = record_json::read<std::vector<LevelState>>(Prefs::LevelStatePrefs());
+        ASSERT_TRUE(stored);
+        EXPECT_TRUE(stored->at(0).tipshowed);
+        EXPECT_FALSE(stored->at(1).tipshowed);
     }
 
     void deliverReward() {
@@ -92,6 +107,32 @@ TEST_F(LateAnswers, ABonusRewardJustAfterNextOnlyGrantsItsKey) {
     deliverRewardJustAfterPressing(nextButton());
     expectPlaying(2);
     EXPECT_EQ(keys(), 1);
+}
+
+TEST_F(LateAnswers, AHintRewardInTheNextLevelBuysTheHintItWasFor) {
+    leaveHintRewardPending();
+    win();
+    tapNext();
+    deliverReward();
+    expectPlaying(2);
+    expectFirstHintBoughtUnseen();
+}
+
+TEST_F(LateAnswers, AHintRewardJustAfterNextBuysTheHintItWasFor) {
+    leaveHintRewardPending();
+    win();
+    deliverRewardJustAfterPressing(nextButton());
+    expectPlaying(2);
+    expectFirstHintBoughtUnseen();
+}
+
+TEST_F(LateAnswers, AHintRewardOnTheLevelListShowsNoHintThere) {
+    leaveHintRewardPending();
+    tapBack();
+    tapOk();
+    deliverReward();
+    EXPECT_EQ(shown("LevelBaseLayer"), 0);
+    expectFirstHintBoughtUnseen();
 }
 
 TEST_F(LateAnswers, TheTimersOfAReplacedScreenLeaveTheNewOneAlone) {
