@@ -1,5 +1,5 @@
 import { checkKeys, within } from './mistake.mjs';
-import { color, flag, number, oneOf, pair, perLanguage, scale } from './values.mjs';
+import { color, flag, number, oneOf, pair, perLanguage, rectangle, scale } from './values.mjs';
 
 const common = {
   at: pair, centre: pair, size: pair, pivot: pair, anchor: flag, scale, rotation: number,
@@ -18,7 +18,9 @@ const textKeys = {
 
 // For each kind of child, its own keys and how each value is checked and packed.
 const kinds = {
-  is: { solid: flag, dip: flag, clip: flag, value: number, max: number, reverse: flag },
+  is: {
+    solid: flag, dip: flag, clip: flag, clipTo: rectangle, value: number, max: number, reverse: flag,
+  },
   image: { image: picture, ...pictureKeys },
   clip: {
     frames: (names, layout) => names.map((name) => picture(name, layout)),

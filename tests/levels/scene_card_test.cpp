@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "playtest/game.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+const Rect sceneCard{{30, 390}, {690, 810}};
+
+Rect intersection(Rect one, Rect other) {
+    const Vec2 low{std::max(one.origin.x, other.origin.x), std::max(one.origin.y, other.origin.y)};
+    const Vec2 high{std::min(one.end().x, other.end().x), std::min(one.end().y, other.end().y)};
+    return {low, {std::max(high.x - low.x, 0.0F), std::max(high.y - low.y, 0.0F)}};
+}
+
+// Where the pictures that are drawn can be seen, once they are cut off wherever drawing is clipped.
+class VisiblePictures final : public engine::Canvas {
+public:
+    std::vector<Rect> seen;
+
+private:
+    void drawPicture(const std::string&, Vec2 size, const engine::Paint& paint) override {
+        Rect shown = paint.matrix.boundsOf({{}, size});
+        for (const Rect& clip : clips_) {
+            shown = intersection(shown, clip);
+        }
+        if (shown.size.x > 0 && shown.size.y > 0) {
+            seen.push_back(shown);
+        }
+    }
+    void drawShape(const engine::Shape&, const engine::Paint&) override {}
+    void drawText(const std::string&, Vec2, float, engine::Color, const engine::Paint&) override {}
+    void pushClip(Rect box, const engine::Matrix& matrix) override {
+        clips_.push_back(matrix.boundsOf(box));
+    }
+    void popClip() override { clips_.pop_back(); }
+
+    std::vector<Rect> clips_;
+};
+
+TEST(SceneCard, AFallThatMeetsNothingTakesHerOutOfThePictureNotOverItsEdge) {
+    playtest::Game game;
+    game.openLevel(8);
+    game.run("drag n414 500,780\nrepeat 8 tap n418\nwait 1.9");
+    ASSERT_GT(game.find("n413").boundsOnRoot().end().y, sceneCard.end().y) << "she has not fallen";
+
+    VisiblePictures canvas;
+    game.level()->draw(canvas, {});
+
+    for (const Rect& picture : canvas.seen) {
+        EXPECT_TRUE(sceneCard.encloses(picture))
+            << "a picture shows at " << picture.origin.x << "," << picture.origin.y << " to "
+            << picture.end().x << "," << picture.end().y;
+    }
+}
+
+}  // namespace
