@@ -44,8 +44,13 @@ private:
     std::vector<Rect> clips_;
 };
 
-TEST(SceneCard, AFallThatMeetsNothingTakesHerOutOfThePictureNotOverItsEdge) {
+// What the levels' pictures show agrees with where their pieces are.
+class Pictures : public testing::Test {
+protected:
     playtest::Game game;
+};
+
+TEST_F(Pictures, AFallThatMeetsNothingTakesHerOutOfThePictureNotOverItsEdge) {
     game.openLevel(8);
     game.run("drag n414 500,780\nrepeat 8 tap n418\nwait 1.9");
     ASSERT_GT(game.find("n413").boundsOnRoot().end().y, sceneCard.end().y) << "she has not fallen";
@@ -58,6 +63,16 @@ TEST(SceneCard, AFallThatMeetsNothingTakesHerOutOfThePictureNotOverItsEdge) {
             << "a picture shows at " << picture.origin.x << "," << picture.origin.y << " to "
             << picture.end().x << "," << picture.end().y;
     }
+}
+
+TEST_F(Pictures, TheEggThatIsSlidAsideComesToRestOnTheOutlineInTheEmptyNest) {
+    game.openLevel(56);
+    game.run("drag n46 by:60,0\ntap n52\nexpect won\nwait 0.5");
+
+    const ui::Object* outline = game.level()->findChild("ghost");
+    ASSERT_NE(outline, nullptr) << "the empty nest shows no outline";
+    EXPECT_EQ(game.find("n46").boundsOnRoot().origin, outline->boundsOnRoot().origin);
+    EXPECT_EQ(game.find("n46").boundsOnRoot().size, outline->boundsOnRoot().size);
 }
 
 }  // namespace
