@@ -5,6 +5,7 @@
 
 #include "engine/canvas.h"
 #include "playtest/game.h"
+#include "ui/stage.h"
 
 namespace {
 
@@ -47,6 +48,31 @@ private:
 // What the levels' pictures show agrees with where their pieces are.
 class Pictures : public testing::Test {
 protected:
+    // Whatever is drawn over the middle of the piece, it is the piece that a finger there finds.
+    bool isReachable(const std::string& name) const {
+        const ui::Object& piece = game.find(name);
+        for (const ui::Object* hit = ui::root().hitTest(piece.boundsOnRoot().centre());
+             hit != nullptr; hit = hit->parent()) {
+            if (hit == &piece) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Each is drawn inside the scene card, clear of the others.
+    void expectApart(const std::vector<std::string>& names) const {
+        for (std::size_t one = 0; one < names.size(); ++one) {
+            SCOPED_TRACE(names[one]);
+            EXPECT_TRUE(sceneCard.encloses(game.find(names[one]).boundsOnRoot()));
+            for (std::size_t other = one + 1; other < names.size(); ++other) {
+                const Rect shared = intersection(game.find(names[one]).boundsOnRoot(),
+                                                 game.find(names[other]).boundsOnRoot());
+                EXPECT_TRUE(shared.size.x == 0 || shared.size.y == 0) << "and " << names[other];
+            }
+        }
+    }
+
     playtest::Game game;
 };
 
@@ -73,6 +99,19 @@ TEST_F(Pictures, TheEggThatIsSlidAsideComesToRestOnTheOutlineInTheEmptyNest) {
     ASSERT_NE(outline, nullptr) << "the empty nest shows no outline";
     EXPECT_EQ(game.find("n46").boundsOnRoot().origin, outline->boundsOnRoot().origin);
     EXPECT_EQ(game.find("n46").boundsOnRoot().size, outline->boundsOnRoot().size);
+}
+
+TEST_F(Pictures, TheDollsStandApartAndTheSmallOneCanBeReachedOnceSheIsOut) {
+    game.openLevel(87);
+    expectApart({"n385", "n387", "n388"});
+    EXPECT_TRUE(isReachable("n385") && isReachable("n387") && isReachable("n388"));
+
+    game.run("down 0 n385\nmove 0 by:0,-120 0.6\nmove 0 by:0,120 0.6\nup 0\nwait 0.6");
+    ASSERT_TRUE(game.find("n386").isShown());
+    EXPECT_TRUE(isReachable("n386"));
+
+    game.run("tap n386\nexpect won\nwait 0.6");  // the pay-off lines them up, smallest last
+    expectApart({"n385", "n387", "n388", "n386"});
 }
 
 }  // namespace
