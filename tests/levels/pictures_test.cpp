@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <vector>
@@ -6,6 +6,7 @@
 #include "engine/canvas.h"
 #include "playtest/game.h"
 #include "ui/stage.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ private:
     std::vector<Rect> clips_;
 };
 
-// What the levels' pictures show agrees with where their pieces are.
+// What the levels show stays inside their pictures, and agrees with where their pieces are.
 class Pictures : public testing::Test {
 protected:
     // Whatever is drawn over the middle of the piece, it is the piece that a finger there finds.
@@ -112,6 +113,22 @@ TEST_F(Pictures, TheDollsStandApartAndTheSmallOneCanBeReachedOnceSheIsOut) {
 
     game.run("tap n386\nexpect won\nwait 0.6");  // the pay-off lines them up, smallest last
     expectApart({"n385", "n387", "n388", "n386"});
+}
+
+TEST_F(Pictures, HoweverLongTheCodeGrowsItsDisplayShowsItsLatestDigitsReadablyWithin) {
+    game.openLevel(55);
+    game.run("repeat 40 tap n57\ntap n65\ntap n62\ntap n61");
+    auto& display = dynamic_cast<ui::Text&>(game.find("n69"));
+    EXPECT_EQ(display.text(), std::string(40, '1') + "965");
+
+    const ui::TextLayout& shown = display.layout();
+    EXPECT_FALSE(shown.overflows);
+    EXPECT_GE(shown.fontSize, 32);
+    ASSERT_EQ(shown.lines.size(), 1U);
+    EXPECT_LE(shown.lines[0].width, display.width());
+    EXPECT_THAT(shown.lines[0].text, testing::EndsWith("11965"));
+
+    game.run("tap n68\nexpect sound wrong");  // all of it is still the entry
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ const picture = (value, layout) => perLanguage(value, (name) => layout.picture(n
 const sides = { left: 'left', right: 'right', top: 'top', bottom: 'bottom' };
 const pictureKeys = { flip: flag, fill: number, fillFrom: oneOf(sides) };
 const textKeys = {
-  fontSize: number, color,
+  fontSize: number, color, keepEnd: flag,
   align: oneOf({ left: 0, center: 0.5, right: 1 }),
   valign: oneOf({ top: 0, middle: 0.5, bottom: 1 }),
 };
