@@ -161,6 +161,10 @@ void Component::apply(const Properties& properties) {
     Object::apply(properties);
     properties.read("solid", solid_);
     properties.read("clip", clips_);
+    if (const auto area = properties.find<std::vector<int>>("clipTo")) {
+        clipArea_ = Rect{{static_cast<float>(area->at(0)), static_cast<float>(area->at(1))},
+                         {static_cast<float>(area->at(2)), static_cast<float>(area->at(3))}};
+    }
     properties.read("dip", dips_);
     properties.read("pressedOn", pressedOn_);
     for (const Properties& choice : properties.list("page")) {
@@ -183,8 +187,9 @@ void Component::setPressed(bool pressed, const Object& touched) {
 
 void Component::drawSelf(engine::Canvas& canvas, const engine::Paint& paint) {
     using engine::Matrix;
-    if (clips_) {
-        canvas.pushClip(box(), paint.matrix);
+    const std::optional<Rect> clip = clipBox();
+    if (clip) {
+        canvas.pushClip(*clip, paint.matrix);
     }
     // The dip only shows: positions and touch areas stay as they are.
     engine::Paint inner = paint;
@@ -195,7 +200,7 @@ void Component::drawSelf(engine::Canvas& canvas, const engine::Paint& paint) {
         child->draw(canvas, inner);
         drawScenery(child.get(), canvas, inner);
     }
-    if (clips_) {
+    if (clip) {
         canvas.popClip();
     }
 }
@@ -211,14 +216,22 @@ void Component::drawScenery(const Object* above, engine::Canvas& canvas,
 
 bool Component::isOpaqueOver(Rect area) const {
     const Rect inner{area.origin - contentOffset(), area.size};
-    return dip_ == 1 && box().encloses(area) &&
+    return dip_ == 1 && clipBox().value_or(box()).encloses(area) &&
            std::any_of(children_.begin(), children_.end(),
                        [&](const auto& child) { return child->hides(inner); });
 }
 
+std::optional<Rect> Component::clipBox() const {
+    if (clipArea_) {
+        return clipArea_;
+    }
+    return clips_ ? std::optional(box()) : std::nullopt;
+}
+
 Object* Component::hitSelf(Vec2 point) {
     const bool inside = box().contains(point);
-    if (inside || !clips_) {
+    const std::optional<Rect> clip = clipBox();
+    if (!clip || clip->contains(point)) {
         for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
             if (Object* hit = (*child)->hitTest(point - contentOffset())) {
                 return hit;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,7 @@ private:
     void addScenery(const std::shared_ptr<Object>& object, const Object* above);
     Object* partNamed(std::string_view name) const;
     void drawScenery(const Object* above, engine::Canvas& canvas, const engine::Paint& paint) const;
+    std::optional<Rect> clipBox() const;
 
     std::string itemName_;
     Component* home_ = nullptr;
@@ -98,7 +100,8 @@ private:
     std::vector<std::unique_ptr<Transition>> transitions_;
     bool solid_ = false;  // its empty area takes touches
     bool clips_ = false;
-    std::string pressedOn_;  // unless empty, only a press on this child plays "whilePressed"
+    std::optional<Rect> clipArea_;  // where it cuts its children off, when not at its edge
+    std::string pressedOn_;         // unless empty, only a press on this child plays "whilePressed"
     bool dips_ = false;
     float dip_ = 1;
 };

@@ -12,7 +12,9 @@ void Text::setText(const std::string& text) {
 
 const TextLayout& Text::layout() {
     if (layoutIsStale_) {
-        layout_ = layOutText(text_, fontSize_, size(), engine::current().host.typesetter);
+        engine::Typesetter& typesetter = engine::current().host.typesetter;
+        layout_ = keepsEnd_ ? layOutEnd(text_, fontSize_, size(), typesetter)
+                            : layOutText(text_, fontSize_, size(), typesetter);
         layoutIsStale_ = false;
     }
     return layout_;
@@ -30,6 +32,7 @@ void Text::apply(const Properties& properties) {
     properties.read("color", color_);
     properties.read("align", alignment_.x);
     properties.read("valign", alignment_.y);
+    properties.read("keepEnd", keepsEnd_);
     layoutIsStale_ = true;
 }
 

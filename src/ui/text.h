@@ -29,6 +29,7 @@ private:
     float fontSize_ = 36;
     engine::Color color_;
     Vec2 alignment_{0.5F, 0.5F};
+    bool keepsEnd_ = false;  // too long to read whole, it shows its end
     TextLayout layout_;
     bool layoutIsStale_ = true;
 };

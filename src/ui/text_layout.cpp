@@ -10,6 +10,8 @@ namespace ui {
 namespace {
 
 constexpr float smallestFontSize = 20;
+constexpr float smallestReadableFontSize = 32;
+constexpr std::string_view ellipsis = "…";
 
 // The smallest piece that moves to the next line. Widths are at font size 1.
 struct Word {
@@ -134,6 +136,25 @@ TextLayout layOutText(const std::string& text, float fontSize, engine::Vec2 box,
         line.width *= layout.fontSize;
     }
     return layout;
+}
+
+TextLayout layOutEnd(const std::string& text, float fontSize, engine::Vec2 box,
+                     engine::Typesetter& typesetter) {
+    TextLayout layout = layOutText(text, fontSize, box, typesetter);
+    const float readable = std::min(fontSize, smallestReadableFontSize);
+    if (!layout.overflows && layout.fontSize >= readable) {
+        return layout;
+    }
+    // Drops whole characters from the front until what is left fits behind the ellipsis.
+    std::string shown;
+    for (std::size_t at = 0; at < text.size(); at = utf8::next(text, at)) {
+        shown = std::string(ellipsis) + text.substr(at);
+        if (typesetter.widthOf(shown) * readable <= box.x) {
+            break;
+        }
+    }
+    const float width = typesetter.widthOf(shown) * readable;
+    return {{{shown, width}}, readable, width > box.x || readable > box.y};
 }
 
 }  // namespace ui

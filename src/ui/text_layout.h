@@ -27,4 +27,9 @@ struct TextLayout {
 TextLayout layOutText(const std::string& text, float fontSize, engine::Vec2 box,
                       engine::Typesetter& typesetter);
 
+// For an entry that may grow without end: as above, but it shrinks no further than can be read,
+// and then shows the end of the text on one line, after an ellipsis.
+TextLayout layOutEnd(const std::string& text, float fontSize, engine::Vec2 box,
+                     engine::Typesetter& typesetter);
+
 }  // namespace ui

@@ -28,6 +28,7 @@ test('a mistake stops the packer with the file and the reason', () => {
     [withChild({ text: { en: 'Only English' } }), 'lacks its "zh" form'],
     [withChild({ text: 'ᚠ' }), 'no glyph for "ᚠ"'],
     [withChild({ graph: 'ink', colour: 'sun' }), 'unknown key "colour"'],
+    [{ clipTo: [0, 0, 100] }, 'is no [x, y, width, height]'],
     [withChild({ is: 'Other' }), 'no component "Other"'],
     [{ transitions: { t0: [{ on: 'n9', to: { x: 1 } }] } }, 'no child "n9"'],
   ]) {

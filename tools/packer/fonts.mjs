@@ -10,10 +10,11 @@ export const typefaces = {
 };
 
 const ascii = String.fromCharCode(...Array.from({ length: 95 }, (_, index) => 32 + index));
+const ellipsis = '…';  // the toolkit shows it before the end of a text too long to read whole
 
 // Gathers the characters that the game shows, and cuts the typefaces down to them.
 export class Fonts {
-  #shown = new Set(ascii);
+  #shown = new Set(ascii + ellipsis);
   #firstUse = new Map();
 
   show(text, file) {

@@ -1,5 +1,5 @@
 import { checkKeys, within } from './mistake.mjs';
-import { color, flag, number, oneOf, pair, perLanguage, scale } from './values.mjs';
+import { color, flag, number, oneOf, pair, perLanguage, rectangle, scale } from './values.mjs';
 
 const common = {
   at: pair, centre: pair, size: pair, pivot: pair, anchor: flag, scale, rotation: number,
@@ -11,14 +11,16 @@ const picture = (value, layout) => perLanguage(value, (name) => layout.picture(n
 const sides = { left: 'left', right: 'right', top: 'top', bottom: 'bottom' };
 const pictureKeys = { flip: flag, fill: number, fillFrom: oneOf(sides) };
 const textKeys = {
-  fontSize: number, color,
+  fontSize: number, color, keepEnd: flag,
   align: oneOf({ left: 0, center: 0.5, right: 1 }),
   valign: oneOf({ top: 0, middle: 0.5, bottom: 1 }),
 };
 
 // For each kind of child, its own keys and how each value is checked and packed.
 const kinds = {
-  is: { solid: flag, dip: flag, clip: flag, value: number, max: number, reverse: flag },
+  is: {
+    solid: flag, dip: flag, clip: flag, clipTo: rectangle, value: number, max: number, reverse: flag,
+  },
   image: { image: picture, ...pictureKeys },
   clip: {
     frames: (names, layout) => names.map((name) => picture(name, layout)),

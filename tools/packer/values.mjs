@@ -28,6 +28,11 @@ export function pair(value) {
   return value.map(number);
 }
 
+export function rectangle(value) {
+  check(Array.isArray(value) && value.length === 4, `${JSON.stringify(value)} is no [x, y, width, height]`);
+  return value.map(number);
+}
+
 export function scale(value) {
   return pair(Array.isArray(value) ? value : [value, value]);
 }
