@@ -18,6 +18,19 @@ struct FairnessCase {
 const FairnessCase cases[] = {
     {26, "the runner crosses while both animals are held",
      "down 0 n306\ndown 1 n305\ntap n303\nwait 5\nup 1\nup 0", true},
+    // The lamp spans x 223–503 and y 840–1036, the jam x 302–448 and y 655–845.
+    {46, "a tap on the lamp's spout undoes the rubbing, as a tap on its middle does",
+     "repeat 11 drag 240,960 510,960 0.2\ntap 270,930\nexpect sound wrong\nwait 0.6\ntap n172",
+     false},
+    {46, "a tap on the lamp's handle undoes the rubbing",
+     "repeat 11 drag 240,960 510,960 0.2\ntap 488,935\nexpect sound wrong\nwait 0.6\ntap n172",
+     false},
+    {46, "slow strokes that stay on the lamp call the genie",
+     "down 0 300,960\nrepeat 6 move 0 430,960 0.6 ; move 0 300,960 0.6\nup 0\ntap n172", true},
+    {48, "a tap on the edge of the jam is wrong while it is bright",
+     "tap 325,720\nexpect sound wrong\ntap 420,680\nexpect sound wrong", false},
+    {48, "slow strokes that stay on the jam wash it out",
+     "down 0 320,740\nrepeat 5 move 0 430,740 0.6 ; move 0 320,740 0.6\nup 0", true},
 };
 
 TEST(FairWins, EachLevelEndsAsItsMovesDeserve) {
@@ -26,7 +39,7 @@ TEST(FairWins, EachLevelEndsAsItsMovesDeserve) {
         playtest::Game game;
         game.openLevel(fairness.level);
 
-        game.run(fairness.script);
+        EXPECT_NO_THROW(game.run(fairness.script));
         game.wait(1);
 
         EXPECT_EQ(game.isWon(), fairness.wins);
