@@ -31,6 +31,13 @@ const FairnessCase cases[] = {
      "tap 325,720\nexpect sound wrong\ntap 420,680\nexpect sound wrong", false},
     {48, "slow strokes that stay on the jam wash it out",
      "down 0 320,740\nrepeat 5 move 0 430,740 0.6 ; move 0 320,740 0.6\nup 0", true},
+    // The saucer lies at x 380–700 and y 410–570, behind the planet, which is centred on 540,500.
+    {52, "the saucer, grabbed by its rim just left of the planet, goes onto the beam",
+     "drag 474,530 200,800", true},
+    {52, "the saucer, grabbed by its rim just right of the planet, goes onto the beam",
+     "drag 606,530 200,800", true},
+    {52, "the ring across the planet's face still belongs to the planet", "drag 540,530 200,800",
+     false},
 };
 
 TEST(FairWins, EachLevelEndsAsItsMovesDeserve) {
