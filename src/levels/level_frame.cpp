@@ -163,6 +163,13 @@ engine::Sequence LevelFrame::after(double seconds, Action action) const {
     return engine::after(seconds, level_.owner(), std::move(action));
 }
 
+void onEachRub(ui::Object& thing, Action rub) {
+    // Wide enough that a quick stroke lands in it at least once a frame.
+    constexpr float bandWidth = 60;
+    thing.setRollOverArea({{(thing.width() - bandWidth) / 2, 0}, {bandWidth, thing.height()}});
+    thing.onRollOver.set(std::move(rub));
+}
+
 bool overlaps(const ui::Object& one, const ui::Object& other) {
     return Helper::AABBColliderBoxCheck(one, other);
 }

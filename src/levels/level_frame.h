@@ -90,6 +90,9 @@ private:
     bool winBegun_ = false;
 };
 
+// A rub is a stroke across the middle of the thing, whether it starts on the thing or off it, and
+// to and fro counts twice. The thing still takes taps all over.
+void onEachRub(ui::Object& thing, Action rub);
 // Whether two siblings' rectangles overlap; touching is not enough.
 bool overlaps(const ui::Object& one, const ui::Object& other);
 // The switch is the app's: it stays as the last level that cared left it.

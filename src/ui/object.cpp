@@ -70,6 +70,10 @@ bool Object::isReachable() const {
     return touchable_ && (!parent_ || parent_->isReachable());
 }
 
+bool Object::rollsOverAt(Vec2 pointOnRoot) const {
+    return !rollOverArea_ || rollOverArea_->contains(fromRoot(pointOnRoot));
+}
+
 Matrix Object::toParent() const {
     const Vec2 pivot = size_ * pivot_;
     Matrix matrix = Matrix::translation(pivotIsAnchor_ ? position_ : position_ + pivot);

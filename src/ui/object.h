@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +88,11 @@ public:
     Vec2 centre() const { return toParent() * (size_ * 0.5F); }
     void setCentre(Vec2 point) { setPosition(position_ + point - centre()); }
 
+    // A finger that moves into this part of its box rolls over it. Narrowed to a band, a wide
+    // object takes taps all over and still hears each stroke that crosses the band.
+    void setRollOverArea(Rect areaInBox) { rollOverArea_ = areaInBox; }
+    bool rollsOverAt(Vec2 pointOnRoot) const;
+
     // Works through handlers on the three touch events.
     bool draggable() const { return draggable_; }
     void setDraggable(bool draggable);
@@ -165,6 +171,7 @@ private:
     bool touchable_ = true;
     bool greyed_ = false;
     bool draggable_ = false;
+    std::optional<Rect> rollOverArea_;  // the whole box
     std::vector<std::weak_ptr<Object>> sizeFollowers_;
     engine::Lifetime lifetime_;
 };

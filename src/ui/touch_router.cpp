@@ -89,7 +89,7 @@ void TouchRouter::move(Event event) {
     if (finger.position == event.position) {
         return;
     }
-    finger.position = event.position;
+    const Vec2 from = std::exchange(finger.position, event.position);
     if (!isWithinReach(finger.position - finger.start)) {
         cancelClick(event.finger);
     }
@@ -100,7 +100,8 @@ void TouchRouter::move(Event event) {
     }
     const Chain before = std::exchange(finger.hovered, chainAt(event.position));
     for (const auto& object : finger.hovered) {
-        if (!holds(before, object)) {
+        const bool wasOver = holds(before, object) && object->rollsOverAt(from);
+        if (!wasOver && object->rollsOverAt(event.position)) {
             object->onRollOver.fire(event);
         }
     }

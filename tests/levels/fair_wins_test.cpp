@@ -44,6 +44,26 @@ const FairnessCase cases[] = {
      "down 0 n202\nmove 0 700,1250 0.3\nup 0\n"
      "down 0 n202\ndown 1 n203\ndown 2 n204\nwait 1.5\nup 2\nup 1\nup 0",
      true},
+    // The lamp spans x 223–503 and y 840–1036, the jam x 302–448 and y 655–845.
+    {46, "a tap on the lamp's spout undoes the rubbing, as a tap on its middle does",
+     "repeat 11 drag 240,960 510,960 0.2\ntap 270,930\nexpect sound wrong\nwait 0.6\ntap n172",
+     false},
+    {46, "a tap on the lamp's handle undoes the rubbing",
+     "repeat 11 drag 240,960 510,960 0.2\ntap 488,935\nexpect sound wrong\nwait 0.6\ntap n172",
+     false},
+    {46, "slow strokes that stay on the lamp call the genie",
+     "down 0 300,960\nrepeat 6 move 0 430,960 0.6 ; move 0 300,960 0.6\nup 0\ntap n172", true},
+    {48, "a tap on the edge of the jam is wrong while it is bright",
+     "tap 325,720\nexpect sound wrong\ntap 420,680\nexpect sound wrong", false},
+    {48, "slow strokes that stay on the jam wash it out",
+     "down 0 320,740\nrepeat 5 move 0 430,740 0.6 ; move 0 320,740 0.6\nup 0", true},
+    // The saucer lies at x 380–700 and y 410–570, behind the planet, which is centred on 540,500.
+    {52, "the saucer, grabbed by its rim just left of the planet, goes onto the beam",
+     "drag 474,530 200,800", true},
+    {52, "the saucer, grabbed by its rim just right of the planet, goes onto the beam",
+     "drag 606,530 200,800", true},
+    {52, "the ring across the planet's face still belongs to the planet", "drag 540,530 200,800",
+     false},
     // With the kite and the smiley taken off the cloud, the sun is dropped where it can be seen.
     {76, "the sun dropped well onto the cloud's lower edge makes the egg",
      "drag 554,740 300,1000\ndrag 436,812 640,1120\ndrag 194,560 485,900", true},
@@ -57,7 +77,7 @@ TEST(FairWins, EachLevelEndsAsItsMovesDeserve) {
         playtest::Game game;
         game.openLevel(fairness.level);
 
-        game.run(fairness.script);
+        EXPECT_NO_THROW(game.run(fairness.script));
         game.wait(1);
 
         EXPECT_EQ(game.isWon(), fairness.wins);

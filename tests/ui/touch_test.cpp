@@ -122,6 +122,26 @@ TEST_F(Touches, RollOverNeedsAFingerThatMovesOntoTheObject) {
     EXPECT_EQ(heard, "over over");
 }
 
+TEST_F(Touches, ANarrowedRollOverAreaHearsEachStrokeAcrossItButTakesTapsAllOver) {
+    ui::Object& piece = *gallery->m_piece;  // x 50–170 on the root
+    piece.onRollOver.set(note("over"));
+    piece.onClick.set(note("tap"));
+    piece.setRollOverArea({{50, 0}, {20, piece.height()}});  // x 100–120
+    down(0, {60, 380});
+    move(0, {90, 380}, 0.1);  // on the piece, short of the band
+    move(0, {160, 380}, 0.2);
+    move(0, {60, 380}, 0.2);
+    move(0, {20, 380}, 0.1);  // off it, and on again as far as the band
+    move(0, {110, 380}, 0.1);
+    up(0);
+    EXPECT_EQ(takeHeard(), "over over over");
+    tap({160, 380});
+    down(0, {110, 380});  // coming down on the band is no stroke
+    move(0, {115, 380}, 0.1);
+    up(0);
+    EXPECT_EQ(heard, "tap tap");
+}
+
 TEST_F(Touches, ACancelledTouchEndsWithoutAClick) {
     gallery->m_button->onTouchEnd.set(note("end"));
     gallery->m_button->onClick.set(note("click"));

@@ -1,4 +1,4 @@
-// Brush and bucket are decoys: the stain fades each time a finger rubs onto it.
+// Brush and bucket are decoys: the stain fades at each stroke of a finger across it.
 #include "design/Level53.h"
 #include "levels/level.h"
 
@@ -12,7 +12,7 @@ public:
                 showWrong();
             }
         });
-        stain().onRollOver.set([this] { rub(); });
+        onEachRub(stain(), [this] { rub(); });
     }
 
 private:
