@@ -4,6 +4,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 import { siteFolder } from '../../tools/web/site_server.mjs';
+import { seamAllowance, seamSharpness } from '../sound/seam.mjs';
 import { openLevel, record, replay, walkthrough } from './recording.mjs';
 import { Site, Tab, devices, until } from './visit.mjs';
 
@@ -20,12 +21,46 @@ async function newTab(t, options) {
 const winFirstLevel = (tab) => replay(tab, record({ script: `${openLevel(1)}${walkthrough(1)} \n wait 2` }).deeds);
 const shownText = (tab) => tab.page.locator('body').innerText();
 
-test('the site is at most 1.5 MB gzipped, the music aside', (t) => {
-  const bytes = fs.readdirSync(siteFolder)
-    .filter((name) => !name.startsWith('music.'))
-    .reduce((sum, name) => sum + gzipSync(fs.readFileSync(path.join(siteFolder, name))).length, 0);
-  t.diagnostic(`${bytes} bytes`);
-  assert.ok(bytes <= 1_500_000);
+test('the site is at most 1.6 MB gzipped, and the music at most 400 KB of it', (t) => {
+  const sizes = fs.readdirSync(siteFolder)
+    .map((name) => [name, gzipSync(fs.readFileSync(path.join(siteFolder, name))).length]);
+  const sum = (files) => files.reduce((bytes, [, size]) => bytes + size, 0);
+  const music = sum(sizes.filter(([name]) => name.startsWith('music.')));
+  const rest = sum(sizes.filter(([name]) => !name.startsWith('music.')));
+  t.diagnostic(`music ${music} bytes, the rest ${rest}`);
+  assert.ok(music <= 400_000);
+  assert.ok(rest <= 1_190_000);
+  assert.ok(music + rest <= 1_600_000);
+});
+
+test('the music loops without a seam, as the browser decodes and plays it', async (t) => {
+  const tab = await newTab(t);
+  await tab.page.addInitScript(() => {
+    const original = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...times) {
+      if (this.loop) window.music = this;
+      original.apply(this, times);
+    };
+  });
+  await tab.load();
+  await tab.page.touchscreen.tap(5, 300);
+  await until('the music plays', () => tab.page.evaluate(() => Boolean(window.music)));
+
+  // The page's own buffer and loop points, played once more across the seam.
+  const { end, start, turn } = await tab.page.evaluate(async () => {
+    const { buffer, loopStart, loopEnd } = window.music;
+    const rate = buffer.sampleRate;
+    const around = new OfflineAudioContext(1, 1000, rate);
+    const source = Object.assign(around.createBufferSource(), { buffer, loop: true, loopStart, loopEnd });
+    source.connect(around.destination);
+    source.start(0, loopEnd - 500 / rate);
+    const played = Array.from((await around.startRendering()).getChannelData(0));
+    return { end: played.slice(0, 500), start: played.slice(500), turn: loopEnd - loopStart };
+  });
+  assert.equal(turn, 60);
+  const sharpness = seamSharpness(end, start);
+  t.diagnostic(`seam ${sharpness.toFixed(3)}`);
+  assert.ok(sharpness <= seamAllowance, `seam ${sharpness}`);
 });
 
 test('the server gives nothing from outside the site', async () => {
