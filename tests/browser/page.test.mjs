@@ -4,6 +4,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 import { siteFolder } from '../../tools/web/site_server.mjs';
+import { seamAllowance, seamSharpness } from '../sound/seam.mjs';
 import { openLevel, record, replay, walkthrough } from './recording.mjs';
 import { Site, Tab, devices, until } from './visit.mjs';
 
@@ -20,13 +21,65 @@ async function newTab(t, options) {
 const winFirstLevel = (tab) => replay(tab, record({ script: `${openLevel(1)}${walkthrough(1)} \n wait 2` }).deeds);
 const shownText = (tab) => tab.page.locator('body').innerText();
 
-test('the site is at most 1.5 MB gzipped, the music aside', (t) => {
-  const bytes = fs.readdirSync(siteFolder)
-    .filter((name) => !name.startsWith('music.'))
-    .reduce((sum, name) => sum + gzipSync(fs.readFileSync(path.join(siteFolder, name))).length, 0);
-  t.diagnostic(`${bytes} bytes`);
-  assert.ok(bytes <= 1_500_000);
+test('the site is at most 1.6 MB gzipped, and the music at most 400 KB of it', (t) => {
+  const sizes = fs.readdirSync(siteFolder)
+    .map((name) => [name, gzipSync(fs.readFileSync(path.join(siteFolder, name))).length]);
+  const sum = (files) => files.reduce((bytes, [, size]) => bytes + size, 0);
+  const music = sum(sizes.filter(([name]) => name.startsWith('music.')));
+  const rest = sum(sizes.filter(([name]) => !name.startsWith('music.')));
+  t.diagnostic(`music ${music} bytes, the rest ${rest}`);
+  assert.ok(music <= 400_000);
+  assert.ok(rest <= 1_190_000);
+  assert.ok(music + rest <= 1_600_000);
 });
+
+// The first frame of the site's MP3 tells a browser how much padding to cut away; not every browser
+// heeds it, and without it none does.
+function withoutPaddingNote(mp3) {
+  assert.equal(mp3[1] & 0x1e, 0x12, 'an MPEG-2 layer III file');
+  const kilobits = [0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160][mp3[2] >> 4];
+  const rate = [22050, 24000, 16000][(mp3[2] >> 2) & 3];
+  const frame = Math.floor((72000 * kilobits) / rate) + ((mp3[2] >> 1) & 1);
+  assert.match(mp3.subarray(0, frame).toString('latin1'), /Xing|Info/);
+  return mp3.subarray(frame);
+}
+
+const shippedMusic = () => fs.readFileSync(path.join(siteFolder, 'music.mp3'));
+for (const [padding, music] of [['cut away', shippedMusic], ['kept', () => withoutPaddingNote(shippedMusic())]]) {
+  test(`the music loops without a seam as the browser decodes and plays it, its padding ${padding}`, async (t) => {
+    const tab = await newTab(t);
+    await tab.page.route('**/music.mp3', (route) => route.fulfill({ body: music(), contentType: 'audio/mpeg' }));
+    await tab.page.addInitScript(() => {
+      const original = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function (...times) {
+        if (this.loop) window.music = this;
+        original.apply(this, times);
+      };
+    });
+    await tab.load();
+    await tab.page.touchscreen.tap(5, 300);
+    await until('the music plays', () => tab.page.evaluate(() => Boolean(window.music)));
+
+    // The page's own buffer and loop points, played once more across the seam.
+    const { end, start, turn, extra } = await tab.page.evaluate(async () => {
+      const { buffer, loopStart, loopEnd } = window.music;
+      const rate = buffer.sampleRate;
+      const around = new OfflineAudioContext(1, 1000, rate);
+      const source = Object.assign(around.createBufferSource(), { buffer, loop: true, loopStart, loopEnd });
+      source.connect(around.destination);
+      source.start(0, loopEnd - 500 / rate);
+      const played = Array.from((await around.startRendering()).getChannelData(0));
+      // What the file holds beyond the loop and the stretches of it on either side.
+      const extra = buffer.length - Math.round((loopEnd + loopStart) * rate);
+      return { end: played.slice(0, 500), start: played.slice(500), turn: loopEnd - loopStart, extra };
+    });
+    assert.equal(turn, 60);
+    assert.equal(extra > 0, padding === 'kept', `${extra} samples of padding`);
+    const sharpness = seamSharpness(end, start);
+    t.diagnostic(`seam ${sharpness.toFixed(3)}, ${extra} samples of padding`);
+    assert.ok(sharpness <= seamAllowance, `seam ${sharpness}`);
+  });
+}
 
 test('the server gives nothing from outside the site', async () => {
   for (const name of ['..%2Fplaytest', '../../playtest', '%2e%2e/wasm/build.ninja']) {

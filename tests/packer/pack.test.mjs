@@ -4,6 +4,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, test } from 'node:test';
+import { Resvg } from '@resvg/resvg-js';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tamboro-packer-'));
 const packer = new URL('../../tools/packer/pack.mjs', import.meta.url).pathname;
@@ -46,4 +47,28 @@ test('moving a child leaves its class untouched, and renaming it does not', () =
   assert.equal(fs.statSync(header).mtimeMs, written);
   pack(withChild({ graph: 'ink', name: 'n2' }));
   assert.match(fs.readFileSync(header, 'utf8'), /ui::Graph\* m_n2/);
+});
+
+test('a packed picture is slimmer and looks the same', () => {
+  // Crossing see-through stripes, a magnified curve with long numbers, and a turned ellipse.
+  const curve = 'M6.28318 3.14159C6.28318 4.87654 4.87654 6.28318 3.14159 6.28318C1.40663 6.28318 0 4.87654 ' +
+    '0 3.14159C0 1.40663 1.40663 0 3.14159 0C4.87654 0 6.28318 1.40663 6.28318 3.14159Z';
+  const picture = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 200">
+    <path d="M50 0v200M150 0v200" stroke="#ff0000" stroke-width="40" opacity=".5"/>
+    <path d="M0 50h200M0 150h200" stroke="#ff0000" stroke-width="40" opacity=".5"/>
+    <g transform="matrix(10.1234 0 0 10.1234 11.1111 11.1111)"><path d="${curve}" fill="#3366cc"/></g>
+    <path transform="translate(100 160) rotate(-16)" d="M0-38c18 0 29 28 29 44a29 27 0 0 1-58 0c0-16 11-44 29-44z"/>
+  </svg>`;
+  fs.writeFileSync(`${folder}/assets/Pack/shapes.svg`, picture);
+  assert.equal(pack(withChild({ image: 'shapes.svg' })).status, 0);
+  const [packed] = fs.readdirSync(`${folder}/out/pictures`);
+  const slim = fs.readFileSync(`${folder}/out/pictures/${packed}`, 'utf8');
+
+  // Tenfold, and half as large again: more than any part of a picture in the game is magnified.
+  const pixels = (svg) => new Resvg(svg, { fitTo: { mode: 'zoom', value: 1.5 } }).render().pixels;
+  const [before, after] = [pixels(picture), pixels(slim)];
+  const change = before.reduce((most, value, at) => Math.max(most, Math.abs(value - after[at])), 0);
+  assert.ok(change <= 16, `a pixel changes by ${change}`);
+  const pathData = (svg) => [...svg.matchAll(/ d="([^"]*)"/g)].join('').length;
+  assert.ok(pathData(slim) < 0.8 * pathData(picture), slim);
 });

@@ -3,6 +3,7 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import { renderSound } from '../../tools/packer/sounds.mjs';
+import { seamAllowance, seamSharpness } from '../sound/seam.mjs';
 
 function render(table) {
   const wav = renderSound(table);
@@ -16,7 +17,6 @@ function render(table) {
 const tableOf = (name) =>
   JSON.parse(readFileSync(new URL(`../../assets/sounds/${name}.json`, import.meta.url)));
 const peakOf = (samples) => samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
-const stepsOf = (samples) => samples.slice(1).map((sample, index) => sample - samples[index]);
 const tune = (bars, more) => ({
   tempo: 60,
   peak: 0.5,
@@ -38,15 +38,15 @@ for (const name of ['wrong', 'right', 'win', 'clickbtn', 'getcoin', 'catsmoke'])
   });
 }
 
-test('the music is whole bars, and its end runs into its start', () => {
+test('the music is whole bars, and its end runs into its start', (t) => {
   const { tempo, beatsPerBar, voices } = tableOf('music');
   const { samples, rate } = music;
   assert.equal(samples.length, (voices[0].bars.length * beatsPerBar * 60 * rate) / tempo);
 
-  // A cut would be a kink, sharper than any in the sound just before it.
-  const bends = stepsOf(stepsOf([...samples.slice(-500), ...samples.slice(0, 2)]));
   assert.ok(peakOf(samples.slice(-500)) > 0.005, 'it falls silent before the seam');
-  assert.ok(peakOf(bends.slice(-2)) <= 1.5 * peakOf(bends.slice(0, -2)));
+  const sharpness = seamSharpness(samples, samples);
+  t.diagnostic(`seam ${sharpness.toFixed(3)}`);
+  assert.ok(sharpness <= seamAllowance, `seam ${sharpness}`);
 });
 
 test('a note comes on its beat and at its pitch', () => {

@@ -1,6 +1,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { Resvg } from '@resvg/resvg-js';
+import { optimize } from 'svgo';
 import { digest } from './files.mjs';
 import { typefaces } from './fonts.mjs';
 import { blamingAsset, check, within } from './mistake.mjs';
@@ -91,7 +92,19 @@ function finish(source) {
   const font = { loadSystemFonts: false, fontFiles, defaultFontFamily: 'Fredoka' };
   const parsed = blamingAsset(() => new Resvg(inPlainLetters(source), { font }));
   const svg = lettered ? parsed.toString().replace(/ d="[^"]*"/g, shortenPath) : source;
-  return svg.replace(/\s+/g, ' ').replaceAll('> <', '><');
+  return slimmed(svg.replace(/\s+/g, ' ').replaceAll('> <', '><'));
+}
+
+// Shorter numbers and path data, and nothing else, since the optimiser's other steps can change
+// how a picture looks. Thousandths of a unit stay below a pixel even where a part is magnified
+// many times; arcs for curves, and transforms baked into paths, are drawn a little differently.
+const slimming = {
+  floatPrecision: 3,
+  plugins: ['cleanupNumericValues', { name: 'convertPathData', params: { makeArcs: false, applyTransforms: false } }],
+};
+
+function slimmed(svg) {
+  return optimize(svg, slimming).data;
 }
 
 // In the game's typefaces, and with a non-joiner inside every ligature, which Resvg would halve.

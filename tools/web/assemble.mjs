@@ -6,6 +6,7 @@ import subsetFont from 'subset-font';
 import { openSync as openFont } from 'fontkit';
 import { filesBelow } from '../packer/files.mjs';
 import { picturesOfItems } from './item_pictures.mjs';
+import { encodeLoop } from './music.mjs';
 
 const [buildFolder, siteFolder] = process.argv.slice(2);
 const pageFolder = new URL('../../src/hosts/web/page', import.meta.url).pathname;
@@ -42,16 +43,18 @@ async function addFonts() {
 
 function addSounds() {
   const clips = [];
+  let music = null;
   for (const file of packed(/\.wav$/)) {
     const name = path.basename(file, '.wav');
     if (name === 'music') {
-      copy(file);
+      music = { file: 'music.mp3', ...encodeLoop(file, inSite('music.mp3')) };
     } else {
       execFileSync('lame', ['--quiet', '-V', '4', file, inSite(`${name}.mp3`)]);
       clips.push(name);
     }
   }
-  fs.writeFileSync(inSite('sound_list.js'), `export const clips = ${JSON.stringify(clips)};\n`);
+  const list = `export const clips = ${JSON.stringify(clips)};\nexport const music = ${JSON.stringify(music)};\n`;
+  fs.writeFileSync(inSite('sound_list.js'), list);
 }
 
 // Otherwise the browser learns of each file only from the one before it.

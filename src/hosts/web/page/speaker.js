@@ -1,6 +1,7 @@
 import { download } from './downloads.js';
 import { onEveryTap } from './gestures.js';
-import { clips } from './sound_list.js';
+import { prepareLoop } from './music_loop.js';
+import { clips, music } from './sound_list.js';
 
 // Sound is silent until the first tap, and a sound that cannot be had is left out.
 export class Speaker {
@@ -8,6 +9,7 @@ export class Speaker {
   #sounds = new Map();
   #wantsMusic = false;
   #music = null;
+  #loop = null;
   #musicStartedAt = 0;
   #musicPosition = 0;
 
@@ -17,8 +19,8 @@ export class Speaker {
 
   async load() {
     await Promise.all(clips.map((clip) => this.#loadSound(clip, `${clip}.mp3`)));
-    // Not compressed, since an MP3 is padded at both ends and would not loop without a gap.
-    await this.#loadSound('music', 'music.wav');
+    if (music) await this.#loadSound('music', music.file);
+    if (this.#sounds.has('music')) this.#loop = prepareLoop(this.#sounds.get('music'), music);
     this.#updateMusic();
   }
 
@@ -59,11 +61,12 @@ export class Speaker {
     if (!this.#context || !this.#sounds.has('music')) return;
     const now = this.#context.currentTime;
     if (this.#wantsMusic && !this.#music) {
-      this.#music = Object.assign(this.#sourceOf('music'), { loop: true });
-      this.#music.start(0, this.#musicPosition);
+      this.#music = Object.assign(this.#sourceOf('music'), { loop: true, ...this.#loop });
+      this.#music.start(0, this.#loop.loopStart + this.#musicPosition);
       this.#musicStartedAt = now - this.#musicPosition;
     } else if (!this.#wantsMusic && this.#music) {
-      this.#musicPosition = (now - this.#musicStartedAt) % this.#music.buffer.duration;
+      const { loopStart, loopEnd } = this.#loop;
+      this.#musicPosition = (now - this.#musicStartedAt) % (loopEnd - loopStart);
       this.#music.stop();
       this.#music = null;
     }
