@@ -13,6 +13,8 @@ public:
             wrongAtOnTap(*this, *doll);
         }
         rattlingDoll().onDragMove.set([this] { rattle(); });
+        // The marks of its rattle stay where it stood, so they go once it is picked up.
+        rattlingDoll().onDragStart.add([this] { rattleMarks().tweenFade(0, fadeSeconds); });
         smallDoll().onClick.add([this] { win(Guard::Blocker, {.at = smallDoll().position()}); });
     }
 
@@ -20,9 +22,11 @@ private:
     static constexpr int movesToShakeOut = 50;
     static constexpr Vec2 tumble{20, 30};
     static constexpr double tumbleSeconds = 0.5;
+    static constexpr double fadeSeconds = 0.2;
 
     ui::Object& rattlingDoll() const { return *m_n385; }
     ui::Object& smallDoll() const { return *m_n386; }
+    ui::Object& rattleMarks() const { return *findChild("toAndFro"); }
 
     // She cannot be dragged, so she must not land off the stage, or under a button or the banner.
     static Vec2 withinReach(Vec2 place) {
