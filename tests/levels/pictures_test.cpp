@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -46,6 +50,32 @@ private:
     std::vector<Rect> clips_;
 };
 
+// A piece by its name or dotted path, or a place in a picture that is no piece of its own.
+using Place = std::variant<std::string, Rect>;
+
+bool meet(Rect one, Rect other) {
+    const Rect shared = intersection(one, other);
+    return shared.size.x > 0 && shared.size.y > 0;
+}
+
+Rect grown(Rect rect, float by) {
+    return {rect.origin - Vec2{by, by}, rect.size + Vec2{2 * by, 2 * by}};
+}
+
+// Where a cross or a tick pops up tells the player what it is about: a cross covers nothing that
+// might still be tried, and a tick stands on or beside what was found.
+struct MarkCase {
+    int level;
+    std::string moves;  // until the mark has grown, and before it goes
+    std::string mark;   // n116 is the cross, n117 the tick
+    std::vector<Place> clearOf;
+    std::optional<Place> beside{};
+};
+
+std::ostream& operator<<(std::ostream& out, const MarkCase& mark) {
+    return out << "No." << mark.level << " " << mark.mark;
+}
+
 // What the levels show stays inside their pictures, and agrees with where their pieces are.
 class Pictures : public testing::Test {
 protected:
@@ -74,8 +104,51 @@ protected:
         }
     }
 
+    Rect boundsOf(const Place& place) const {
+        const auto* name = std::get_if<std::string>(&place);
+        return name ? game.find(*name).boundsOnRoot() : std::get<Rect>(place);
+    }
+
     playtest::Game game;
 };
+
+class Marks : public Pictures, public testing::WithParamInterface<MarkCase> {};
+
+// A tick within this of what was found is beside it.
+constexpr float besideDistance = 40;
+
+TEST_P(Marks, PointAtWhatTheyAreAbout) {
+    const MarkCase& mark = GetParam();
+    game.openLevel(mark.level);
+    game.run(mark.moves);
+    const Rect shown = game.find(mark.mark).boundsOnRoot();
+    ASSERT_GT(shown.size.x, 0) << "the mark has not popped up";
+
+    for (const Place& place : mark.clearOf) {
+        const Rect candidate = boundsOf(place);
+        EXPECT_FALSE(meet(shown, candidate))
+            << "it covers " << candidate.origin.x << "," << candidate.origin.y << " to "
+            << candidate.end().x << "," << candidate.end().y;
+    }
+    if (mark.beside) {
+        EXPECT_TRUE(meet(shown, grown(boundsOf(*mark.beside), besideDistance)))
+            << "it shows at " << shown.origin.x << "," << shown.origin.y << ", away from it";
+    }
+}
+
+// The snowmen of No.2 are drawn into the snowfield, each 180 by 260 at its place.
+Rect snowmanAt(float x, float y) {
+    return {{x, y}, {180, 260}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Marks,
+    testing::Values(MarkCase{2,
+                             "tap 120,700\nwait 0.4",
+                             "n116",
+                             {snowmanAt(65, 592), snowmanAt(285, 602), snowmanAt(505, 586),
+                              snowmanAt(65, 898), snowmanAt(285, 908), snowmanAt(505, 898)}},
+                    MarkCase{2, "tap 595,840\nwait 0.6", "n117", {}, Place{"n365"}}));
 
 TEST_F(Pictures, AFallThatMeetsNothingTakesHerOutOfThePictureNotOverItsEdge) {
     game.openLevel(8);

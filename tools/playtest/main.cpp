@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "hosts/native/file_storage.h"
 #include "playtest/class_list.h"
+#include "playtest/feedback_shots.h"
 #include "playtest/game.h"
 #include "playtest/playthrough.h"
 
@@ -14,6 +16,7 @@ struct Options {
     std::string save;
     std::string script;
     std::string recording;
+    std::string feedbackShots;
     int level = 0;
     std::uint32_t seed = 1;
     bool listsClasses = false;
@@ -48,6 +51,10 @@ int play(const Options& options) {
     if (!options.recording.empty()) {
         game.recorder = std::make_unique<playtest::Recorder>(options.recording);
     }
+    std::optional<playtest::FeedbackShots> feedbackShots;
+    if (!options.feedbackShots.empty()) {
+        feedbackShots.emplace(game, options.feedbackShots, 0.5F);
+    }
     std::string failure;
     try {
         if (options.level > 0) {
@@ -75,6 +82,9 @@ int main(int argc, char** argv) try {
     app.add_option("--save", options.save, "Keep the game in this folder, not in memory");
     app.add_option("--seed", options.seed, "The seed of the game's random numbers");
     app.add_option("--record", options.recording, "Write the raw input to this file");
+    app.add_option("--feedback-shots", options.feedbackShots,
+                   "Photograph each cross and tick as PREFIX-wrong-N.png and PREFIX-right-N.png")
+        ->type_name("PREFIX");
     app.add_flag("--log", options.showsLog, "Print the whole log, not just its problems");
     auto* task = app.add_option_group("task");
     task->add_option("script", options.script, "The script's file, or - for standard input");
