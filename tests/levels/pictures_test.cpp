@@ -188,6 +188,28 @@ TEST_F(Pictures, TheDollsStandApartAndTheSmallOneCanBeReachedOnceSheIsOut) {
     expectApart({"n385", "n387", "n388", "n386"});
 }
 
+// Her rattle marks are the one clue to which doll to shake, so they do not stay where she stood.
+TEST_F(Pictures, TheRattleMarksComeBackBesideTheDollWhereverSheIsSetDownUntilTheSmallOneIsOut) {
+    game.openLevel(87);
+    const ui::Object& doll = game.find("n385");
+    const ui::Object& marks = game.find("toAndFro");
+    const Vec2 stoodAt = doll.boundsOnRoot().origin;
+    const Vec2 beside = marks.boundsOnRoot().origin - stoodAt;
+
+    game.run("drag n385 by:-20,160 0.2\nwait 0.3");
+    ASSERT_GT(doll.boundsOnRoot().origin.y, stoodAt.y + 100) << "she has not been moved";
+    ASSERT_FALSE(game.find("n386").isShown()) << "the small doll is out already";
+    EXPECT_TRUE(marks.isShownOnStage());
+    EXPECT_EQ(marks.alpha(), 1);
+    const Vec2 nowBeside = marks.boundsOnRoot().origin - doll.boundsOnRoot().origin;
+    EXPECT_NEAR(nowBeside.x, beside.x, 1);
+    EXPECT_NEAR(nowBeside.y, beside.y, 1);
+
+    game.run("down 0 n385\nrepeat 3 move 0 by:60,0 ; move 0 by:-60,0\nup 0\nwait 0.6");
+    ASSERT_TRUE(game.find("n386").isShown()) << "the small doll is not out";
+    EXPECT_EQ(marks.alpha(), 0);
+}
+
 TEST_F(Pictures, HoweverLongTheCodeGrowsItsDisplayShowsItsLatestDigitsReadablyWithin) {
     game.openLevel(55);
     game.run("repeat 40 tap n57\ntap n65\ntap n62\ntap n61");

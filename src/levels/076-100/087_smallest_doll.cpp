@@ -13,8 +13,17 @@ public:
             wrongAtOnTap(*this, *doll);
         }
         rattlingDoll().onDragMove.set([this] { rattle(); });
-        // The marks of its rattle stay where it stood, so they go once it is picked up.
+        // Her rattle marks are the level's only clue. They would hang in the air beside a doll
+        // on the move, so they go while she is carried and come back beside her where she is
+        // set down, for as long as the small doll is still inside.
+        marksOffset = rattleMarks().position() - rattlingDoll().position();
         rattlingDoll().onDragStart.add([this] { rattleMarks().tweenFade(0, fadeSeconds); });
+        rattlingDoll().onDragEnd.add([this] {
+            if (count < movesToShakeOut) {
+                rattleMarks().setPosition(rattlingDoll().position() + marksOffset);
+                rattleMarks().tweenFade(1, fadeSeconds);
+            }
+        });
         smallDoll().onClick.add([this] { win(Guard::Blocker, {.at = smallDoll().position()}); });
     }
 
@@ -42,7 +51,8 @@ private:
         }
     }
 
-    int count = 0;  // drag moves so far, over any number of drags
+    int count = 0;     // drag moves so far, over any number of drags
+    Vec2 marksOffset;  // from her position to that of her rattle marks
 };
 
 template struct ui::Binding<UI_Level14>;
