@@ -175,6 +175,48 @@ TEST_F(Pictures, TheEggThatIsSlidAsideComesToRestOnTheOutlineInTheEmptyNest) {
     EXPECT_EQ(game.find("n46").boundsOnRoot().size, outline->boundsOnRoot().size);
 }
 
+// Let go as he wins, the horse and the dog still run; on his podium he stays clear of them.
+TEST_F(Pictures, OnceTheTortoiseHasWonStartStaysAwayAndTheOthersRunPastClearOfHisPodium) {
+    game.openLevel(26);
+    game.run("down 0 n306\ndown 1 n305\ntap n303");
+    const ui::Object& tortoise = game.find("n304");
+    for (int frame = 0; frame < 6 * playtest::Rig::framesPerSecond && tortoise.x() <= 500;
+         ++frame) {
+        game.frame();
+    }
+    ASSERT_GT(tortoise.x(), 500) << "he has not crossed the line";
+    game.run("up 0\nup 1");
+
+    const ui::Object& start = game.find("n303");
+    const std::vector<std::string> onThePodium{"podium", "n304", "trophy"};
+    const std::vector<std::string> onTheTrack{"n305", "n306"};
+    float startAlpha = start.alpha();
+    // Until the panel comes.
+    for (double seconds = 0; seconds < 1.35; seconds += 1.0 / playtest::Rig::framesPerSecond) {
+        game.frame();
+        SCOPED_TRACE(testing::Message() << seconds << " s into the win");
+        EXPECT_LE(start.alpha(), startAlpha) << "Start comes back";
+        startAlpha = start.alpha();
+        if (seconds > 0.25) {
+            EXPECT_EQ(start.alpha(), 0);
+        }
+        if (seconds > 0.7) {  // he and the cup have come to the podium
+            expectApart(onTheTrack);
+            expectApart({"n304", "trophy"});
+            for (const std::string& standing : onThePodium) {
+                for (const std::string& running : onTheTrack) {
+                    EXPECT_FALSE(
+                        meet(game.find(standing).boundsOnRoot(), game.find(running).boundsOnRoot()))
+                        << standing << " and " << running;
+                }
+            }
+        }
+        if (HasFailure()) {
+            break;
+        }
+    }
+}
+
 TEST_F(Pictures, TheDollsStandApartAndTheSmallOneCanBeReachedOnceSheIsOut) {
     game.openLevel(87);
     expectApart({"n385", "n387", "n388"});

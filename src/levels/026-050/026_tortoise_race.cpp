@@ -88,7 +88,7 @@ private:
         for (const Rival& rival : rivals()) {
             rival.gallop->stop();
         }
-        raceEnds().play();
+        // Not the end of a race that can be run again: the pay-off stops him and puts Start away.
         win(Guard::Lock);
     }
 
