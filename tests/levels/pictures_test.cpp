@@ -175,6 +175,32 @@ TEST_F(Pictures, TheEggThatIsSlidAsideComesToRestOnTheOutlineInTheEmptyNest) {
     EXPECT_EQ(game.find("n46").boundsOnRoot().size, outline->boundsOnRoot().size);
 }
 
+// What a punch shows at the hit is gone once it is over, so that nothing is left that looks as if
+// it were there to be found.
+TEST_F(Pictures, APunchThatLandsLeavesNothingBehindInThePicture) {
+    game.openLevel(24);
+    game.run("repeat 9 tap n320\nwait 0.5");  // up to the big one
+    VisiblePictures before;
+    game.level()->draw(before, {});
+
+    game.run("tap n323\nwait 0.4");
+    VisiblePictures during;
+    game.level()->draw(during, {});
+    ASSERT_GT(during.seen.size(), before.seen.size()) << "the punch has not landed";
+
+    game.run("wait 1");
+    VisiblePictures after;
+    game.level()->draw(after, {});
+    for (const Rect& picture : after.seen) {
+        EXPECT_TRUE(std::any_of(before.seen.begin(), before.seen.end(),
+                                [&](const Rect& seen) {
+                                    return seen.origin == picture.origin &&
+                                           seen.size == picture.size;
+                                }))
+            << "a picture is left at " << picture.origin.x << "," << picture.origin.y;
+    }
+}
+
 // Let go as he wins, the horse and the dog still run; on his podium he stays clear of them.
 TEST_F(Pictures, OnceTheTortoiseHasWonStartStaysAwayAndTheOthersRunPastClearOfHisPodium) {
     game.openLevel(26);
