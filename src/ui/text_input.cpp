@@ -26,6 +26,7 @@ bool TextInput::hasFocus() const {
 void TextInput::apply(const Properties& properties) {
     Text::apply(properties);
     properties.read("input", prompt_);
+    prompt_ = withoutJoiners(prompt_);  // it is one line, drawn as it is
     properties.read("maxLength", maxLength_);
     properties.read("plateColor", plate_.fill);
     properties.read("rimColor", plate_.stroke);
@@ -101,9 +102,11 @@ void TextInput::drawSelf(engine::Canvas& canvas, const engine::Paint& paint) {
 
 void TextInput::insert(const std::string& typed) {
     for (std::size_t at = 0; at < typed.size(); at = utf8::next(typed, at)) {
-        const bool isControl = static_cast<unsigned char>(typed[at]) < ' ';
-        if (!isControl && static_cast<int>(utf8::length(text())) < maxLength_) {
-            const std::string character = typed.substr(at, utf8::next(typed, at) - at);
+        const std::string character = typed.substr(at, utf8::next(typed, at) - at);
+        // A joiner would not show, and would keep a typed answer from matching.
+        const bool isShown =
+            static_cast<unsigned char>(typed[at]) >= ' ' && character != wordJoiner;
+        if (isShown && static_cast<int>(utf8::length(text())) < maxLength_) {
             Text::setText(std::string(text()).insert(caret_, character));
             caret_ += character.size();
         }

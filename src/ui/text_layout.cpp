@@ -49,17 +49,26 @@ std::vector<Word> splitIntoWords(std::string_view text) {
     std::vector<Word> words;
     std::string_view last = "\n";
     std::string_view lastPrinted = last;
+    bool joined = false;  // a joiner came after the last printed character
     for (std::size_t at = 0; at < text.size(); at = utf8::next(text, at)) {
         const std::string_view character = text.substr(at, utf8::next(text, at) - at);
+        if (character == wordJoiner) {
+            joined = !words.empty();
+            continue;
+        }
         if (character != " " && character != "\n") {
             const bool joint = (isChinese(last) || isChinese(character)) && mayEndLine(last) &&
                                mayStartLine(character);
-            if (last == " " || last == "\n" || joint) {
+            if (joined && last != "\n") {
+                // A joined space stays in the word, and is drawn as any other.
+                words.back().text += last == " " ? " " : "";
+            } else if (last == " " || last == "\n" || joint) {
                 words.push_back(
                     {"", last == " ", last == "\n", costOfBreak(lastPrinted, character)});
             }
             words.back().text += character;
             lastPrinted = character;
+            joined = false;
         }
         last = character;
     }
@@ -112,6 +121,16 @@ bool fits(const std::vector<TextLayout::Line>& lines, engine::Vec2 room) {
 
 }  // namespace
 
+std::string withoutJoiners(std::string_view text) {
+    std::string shown;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t found = std::min(text.find(wordJoiner, at), text.size());
+        shown += text.substr(at, found - at);
+        at = found + wordJoiner.size();
+    }
+    return shown;
+}
+
 TextLayout layOutText(const std::string& text, float fontSize, engine::Vec2 box,
                       engine::Typesetter& typesetter) {
     std::vector<Word> words = splitIntoWords(text);
@@ -141,14 +160,15 @@ TextLayout layOutText(const std::string& text, float fontSize, engine::Vec2 box,
 TextLayout layOutEnd(const std::string& text, float fontSize, engine::Vec2 box,
                      engine::Typesetter& typesetter) {
     TextLayout layout = layOutText(text, fontSize, box, typesetter);
+    const std::string shownText = withoutJoiners(text);
     const float readable = std::min(fontSize, smallestReadableFontSize);
     if (!layout.overflows && layout.fontSize >= readable) {
         return layout;
     }
     // Drops whole characters from the front until what is left fits behind the ellipsis.
     std::string shown;
-    for (std::size_t at = 0; at < text.size(); at = utf8::next(text, at)) {
-        shown = std::string(ellipsis) + text.substr(at);
+    for (std::size_t at = 0; at < shownText.size(); at = utf8::next(shownText, at)) {
+        shown = std::string(ellipsis) + shownText.substr(at);
         if (typesetter.widthOf(shown) * readable <= box.x) {
             break;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/host.h"
@@ -22,8 +23,15 @@ struct TextLayout {
     bool overflows = false;
 };
 
+// Written between two characters, or beside a space, it keeps what is on either side on one line.
+// It is neither drawn nor measured.
+inline constexpr std::string_view wordJoiner = "\u2060";
+
+// The text as it reads: without its joiners.
+std::string withoutJoiners(std::string_view text);
+
 // Breaks at spaces and between Chinese characters, into lines of about equal length, and after
-// punctuation where that adds no line.
+// punctuation where that adds no line. It breaks at "\n", and never at a joiner.
 TextLayout layOutText(const std::string& text, float fontSize, engine::Vec2 box,
                       engine::Typesetter& typesetter);
 

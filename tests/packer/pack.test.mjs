@@ -39,6 +39,11 @@ test('a mistake stops the packer with the file and the reason', () => {
   }
 });
 
+test('a joiner needs no glyph', () => {
+  const { status, stderr } = pack(withChild({ text: { en: 'A\u2060B', zh: '修\u2060改' } }));
+  assert.equal(status, 0, stderr);
+});
+
 test('moving a child leaves its class untouched, and renaming it does not', () => {
   const header = `${folder}/code/design/Thing.h`;
   assert.equal(pack(withChild({ graph: 'ink' })).status, 0);

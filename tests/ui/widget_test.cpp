@@ -12,7 +12,7 @@ TEST_F(Widgets, ATextInputEditsByCharacter) {
     press({Kind::Backspace});
     press({Kind::Compose, "zi"});
     EXPECT_EQ(gallery->m_input->text(), "ab");
-    type("字\n1234");
+    type("字\n1\u2060234");
     EXPECT_EQ(gallery->m_input->text(), "a字12b");
     press({Kind::Home});
     press({Kind::Right});
@@ -41,6 +41,32 @@ TEST_F(Widgets, TextWrapsThenShrinksAndKeepsPunctuationOnItsLine) {
                 testing::ElementsAre("one, two one", "two one two"));
     EXPECT_LT(ui::layOutText("one two one two", 40, {200, 40}, typeface).fontSize, 40);
     EXPECT_TRUE(ui::layOutText("one two one two", 40, {60, 30}, typeface).overflows);
+}
+
+TEST_F(Widgets, AJoinerKeepsItsNeighboursOnOneLineAndIsNeitherDrawnNorMeasured) {
+    const auto lines = [this](const std::string& text, Vec2 box) {
+        std::vector<std::string> texts;
+        for (const auto& line : ui::layOutText(text, 40, box, typeface).lines) {
+            texts.push_back(line.text);
+        }
+        return texts;
+    };
+    // Without joiners these are "所有控", "件，文字" and "one two", "one two".
+    EXPECT_THAT(lines("所有控\u2060件，文字", {165, 200}),
+                testing::ElementsAre("所有", "控件，", "文字"));
+    EXPECT_THAT(lines("所有控\u2060件\u2060文字", {165, 200}),
+                testing::ElementsAre("所有", "控件文字"));
+    EXPECT_THAT(lines("one two\u2060 one two", {200, 200}),
+                testing::ElementsAre("one", "two one", "two"));
+    EXPECT_THAT(lines("one two \u2060one\ntwo", {200, 200}),
+                testing::ElementsAre("one", "two one", "two"));
+
+    const ui::TextLayout joined = ui::layOutText("文\u2060字", 40, {400, 60}, typeface);
+    EXPECT_EQ(joined.lines[0].width,
+              ui::layOutText("文字", 40, {400, 60}, typeface).lines[0].width);
+    EXPECT_EQ(
+        ui::layOutEnd("所有控件文字所有控\u2060件文字", 40, {200, 40}, typeface).lines[0].text,
+        "…有控件文字");
 }
 
 TEST_F(Widgets, SlidersFollowTheGripInBothDirections) {

@@ -11,6 +11,7 @@ export const typefaces = {
 
 const ascii = String.fromCharCode(...Array.from({ length: 95 }, (_, index) => 32 + index));
 const ellipsis = '…';  // the toolkit shows it before the end of a text too long to read whole
+const joiner = '\u2060';  // keeps its neighbours on one line; the toolkit neither draws nor measures it
 
 // Gathers the characters that the game shows, and cuts the typefaces down to them.
 export class Fonts {
@@ -19,14 +20,15 @@ export class Fonts {
 
   show(text, file) {
     this.letter(text, file);
-    for (const character of text) this.#shown.add(character);
+    for (const character of text) if (character !== joiner) this.#shown.add(character);
     return text;
   }
 
   // For lettering that becomes outlines: it needs a glyph now, but none in the game.
   letter(text, file) {
     for (const character of text) {
-      if (character > '~' && !this.#firstUse.has(character)) this.#firstUse.set(character, file);
+      const needsGlyph = character > '~' && character !== joiner;
+      if (needsGlyph && !this.#firstUse.has(character)) this.#firstUse.set(character, file);
     }
   }
 

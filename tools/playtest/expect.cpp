@@ -30,7 +30,8 @@ void expectOfObject(const std::string& what, const ui::Object& object, Step& ste
     if (what == "text") {
         const auto* text = dynamic_cast<const ui::Text*>(&object);
         require(text != nullptr, "it is no text");
-        require(text->text() == step.rest(), "it reads \"" + text->text() + '"');
+        const std::string reads = ui::withoutJoiners(text->text());
+        require(reads == step.rest(), "it reads \"" + reads + '"');
     } else if (what == "at") {
         const Vec2 centre = object.boundsOnRoot().centre();
         const auto wanted = Step::pointIn(step.word());
