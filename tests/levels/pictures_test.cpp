@@ -70,6 +70,7 @@ struct MarkCase {
     std::string mark;   // n116 is the cross, n117 the tick
     std::vector<Place> clearOf;
     std::optional<Place> beside{};
+    std::optional<Place> on{};  // its middle lies on it
 };
 
 std::ostream& operator<<(std::ostream& out, const MarkCase& mark) {
@@ -134,6 +135,11 @@ TEST_P(Marks, PointAtWhatTheyAreAbout) {
         EXPECT_TRUE(meet(shown, grown(boundsOf(*mark.beside), besideDistance)))
             << "it shows at " << shown.origin.x << "," << shown.origin.y << ", away from it";
     }
+    if (mark.on) {
+        const Vec2 middle = shown.origin + shown.size * 0.5F;
+        EXPECT_TRUE(boundsOf(*mark.on).contains(middle))
+            << "its middle is at " << middle.x << "," << middle.y << ", off it";
+    }
 }
 
 // The snowmen of No.2 are drawn into the snowfield, each 180 by 260 at its place.
@@ -148,7 +154,51 @@ INSTANTIATE_TEST_SUITE_P(
                              "n116",
                              {snowmanAt(65, 592), snowmanAt(285, 602), snowmanAt(505, 586),
                               snowmanAt(65, 898), snowmanAt(285, 908), snowmanAt(505, 898)}},
-                    MarkCase{2, "tap 595,840\nwait 0.6", "n117", {}, Place{"n365"}}));
+                    MarkCase{2, "tap 595,840\nwait 0.6", "n117", {}, Place{"n365"}},
+                    MarkCase{12, "tap n386\nwait 1.1", "n117", {}, Place{"n386"}},
+                    MarkCase{13,
+                             "drag n391 by:-40,200 0.6\nrepeat 3 tap n380\nwait 0.6",
+                             "n117",
+                             {Place{"n380"}, Place{"n381"}, Place{"n382"}, Place{"n383"}},
+                             Place{"n387"}},
+                    // The crab on the beach is the same in both photos.
+                    MarkCase{18,
+                             "tap 590,506\ndrag n353 190,793\ntap 420,985\nwait 0.6",
+                             "n117",
+                             {Rect{{240, 690}, {65, 55}}},
+                             Place{"n359"}},
+                    MarkCase{19,
+                             "drag n350 n347\ndrag n348 n349 0.1\ndrag n351 n347 0.1\nwait 0.8",
+                             "n117",
+                             {},
+                             Place{"n349"}},
+                    MarkCase{20, "drag n342 n344\nwait 1.6", "n117", {}, Place{"n344"}},
+                    MarkCase{21, "drag n341 375,740\ntap n339\nwait 1", "n117", {}, Place{"n339"}},
+                    MarkCase{30,
+                             "tap n280.n281\nwait 0.4",
+                             "n280.n116",
+                             {Place{"n280.n280"}, Place{"n280.n282"}},
+                             Place{"n280.n281"}},
+                    MarkCase{30,
+                             "drag 640,1150 190,1150\ntap n280.n283\nwait 0.6",
+                             "n280.n117",
+                             {},
+                             {},
+                             Place{"n280.n283"}},
+                    // The grateful dog as it is drawn, from its ears to its paws.
+                    MarkCase{33,
+                             "repeat 3 drag 260,680 390,680 0.5\ndown 0 260,680\n"
+                             "repeat 2 move 0 390,680 0.3 ; move 0 260,680 0.3\nup 0\nwait 1.1",
+                             "n117",
+                             {},
+                             Rect{{150, 610}, {330, 490}}},
+                    MarkCase{46,
+                             "repeat 11 drag 240,960 510,960 0.2\ntap n166\nwait 1.2\n"
+                             "repeat 11 drag 240,960 510,960 0.2\ntap n172\nwait 0.7",
+                             "n117",
+                             {},
+                             Place{"n172"}},
+                    MarkCase{49, "tap 455,990\nwait 0.6", "n117", {}, Place{"n154"}}));
 
 TEST_F(Pictures, AFallThatMeetsNothingTakesHerOutOfThePictureNotOverItsEdge) {
     game.openLevel(8);
