@@ -150,10 +150,26 @@ INSTANTIATE_TEST_SUITE_P(
                               snowmanAt(65, 898), snowmanAt(285, 908), snowmanAt(505, 898)}},
                     MarkCase{2, "tap 595,840\nwait 0.6", "n117", {}, Place{"n365"}}));
 
-TEST_F(Pictures, AFallThatMeetsNothingTakesHerOutOfThePictureNotOverItsEdge) {
-    game.openLevel(8);
-    game.run("drag n414 500,780\nrepeat 8 tap n418\nwait 1.9");
-    ASSERT_GT(game.find("n413").boundsOnRoot().end().y, sceneCard.end().y) << "she has not fallen";
+// A piece that the rules move past the scene card's edge goes out of the picture rather than over
+// its frame.
+struct LeavingCase {
+    int level;
+    std::string moves;  // until the piece is partly past the edge
+    std::string piece;
+};
+
+std::ostream& operator<<(std::ostream& out, const LeavingCase& leaving) {
+    return out << "No." << leaving.level << " " << leaving.piece;
+}
+
+class Leaving : public Pictures, public testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(Leaving, PiecesGoOutOfThePictureNotOverItsFrame) {
+    const LeavingCase& leaving = GetParam();
+    game.openLevel(leaving.level);
+    game.run(leaving.moves);
+    ASSERT_FALSE(sceneCard.encloses(game.find(leaving.piece).boundsOnRoot()))
+        << "it has not reached the edge";
 
     VisiblePictures canvas;
     game.level()->draw(canvas, {});
@@ -164,6 +180,14 @@ TEST_F(Pictures, AFallThatMeetsNothingTakesHerOutOfThePictureNotOverItsEdge) {
             << picture.end().x << "," << picture.end().y;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Leaving,
+    testing::Values(
+        // a fall that meets nothing
+        LeavingCase{8, "drag n414 500,780\nrepeat 8 tap n418\nwait 1.9", "n413"},
+        // the envelope slides off the shelf when the phone is turned without a finger on it
+        LeavingCase{43, "turn right\nwait 0.5", "n186"}));
 
 TEST_F(Pictures, TheEggThatIsSlidAsideComesToRestOnTheOutlineInTheEmptyNest) {
     game.openLevel(56);
