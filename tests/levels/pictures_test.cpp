@@ -186,8 +186,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // a fall that meets nothing
         LeavingCase{8, "drag n414 500,780\nrepeat 8 tap n418\nwait 1.9", "n413"},
+        // the loose balloon flies off
+        LeavingCase{12, "tap 555,470\nwait 0.9", "loose"},
+        // she hops for joy under her balloons
+        LeavingCase{20, "drag n342 n344\nwait 0.75", "n344.n344"},
+        // the rabbit falls into the river, and walks off the near ledge
+        LeavingCase{28, "repeat 4 tap n289 ; wait 0.12", "n291"},
+        LeavingCase{28, "repeat 10 tap n290 ; wait 0.12", "n291"},
+        LeavingCase{66, "repeat 6 tap n289 ; wait 0.12", "n291"},
         // the envelope slides off the shelf when the phone is turned without a finger on it
-        LeavingCase{43, "turn right\nwait 0.5", "n186"}));
+        LeavingCase{43, "turn right\nwait 0.5", "n186"},
+        // the little hearts burst about the steak, which lies by the edge
+        LeavingCase{82, "drag n369 n370\nwait 1", "n370.littleHearts"},
+        // the finale's confetti falls from above
+        LeavingCase{100, "tap nXigua\nwait 2.4", "nApple.n143"}));
 
 TEST_F(Pictures, TheEggThatIsSlidAsideComesToRestOnTheOutlineInTheEmptyNest) {
     game.openLevel(56);
