@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -200,6 +201,36 @@ INSTANTIATE_TEST_SUITE_P(
         LeavingCase{82, "drag n369 n370\nwait 1", "n370.littleHearts"},
         // the finale's confetti falls from above
         LeavingCase{100, "tap nXigua\nwait 2.4", "nApple.n143"}));
+
+// Where a drawn picture lies in the order of drawing, or -1 when none is drawn just there.
+int drawnAt(const std::vector<Rect>& seen, Rect where) {
+    const auto same = [where](Rect picture) {
+        return std::abs(picture.origin.x - where.origin.x) < 0.5F &&
+               std::abs(picture.origin.y - where.origin.y) < 0.5F &&
+               std::abs(picture.size.x - where.size.x) < 0.5F &&
+               std::abs(picture.size.y - where.size.y) < 0.5F;
+    };
+    const auto found = std::find_if(seen.begin(), seen.end(), same);
+    return found == seen.end() ? -1 : static_cast<int>(found - seen.begin());
+}
+
+TEST_F(Pictures, TheFanWavedAtTheSmokeShowsOverItAndEachStillTakesItsOwnTouches) {
+    game.openLevel(78);
+    game.run("down 0 n370\nmove 0 n375");
+    const Rect fan = game.find("n370").boundsOnRoot();
+    const Rect smoke = game.find("n375").boundsOnRoot();
+    ASSERT_TRUE(meet(fan, smoke));
+
+    VisiblePictures canvas;
+    game.level()->draw(canvas, {});
+    ASSERT_GE(drawnAt(canvas.seen, smoke), 0);
+    EXPECT_GT(drawnAt(canvas.seen, fan), drawnAt(canvas.seen, smoke));
+
+    game.run("up 0\nwait 0.6");
+    for (const char* name : {"n375", "n370", "n372", "n373"}) {
+        EXPECT_TRUE(isReachable(name)) << name;
+    }
+}
 
 TEST_F(Pictures, TheEggThatIsSlidAsideComesToRestOnTheOutlineInTheEmptyNest) {
     game.openLevel(56);
