@@ -197,6 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeavingCase{66, "repeat 6 tap n289 ; wait 0.12", "n291"},
         // the envelope slides off the shelf when the phone is turned without a finger on it
         LeavingCase{43, "turn right\nwait 0.5", "n186"},
+        // the blanket dropped on the Sure button, by the bottom corner
+        LeavingCase{85, "drag n364 n362\nwait 0.6", "n364"},
         // the little hearts burst about the steak, which lies by the edge
         LeavingCase{82, "drag n369 n370\nwait 1", "n370.littleHearts"},
         // the finale's confetti falls from above
@@ -230,6 +232,20 @@ TEST_F(Pictures, TheFanWavedAtTheSmokeShowsOverItAndEachStillTakesItsOwnTouches)
     for (const char* name : {"n375", "n370", "n372", "n373"}) {
         EXPECT_TRUE(isReachable(name)) << name;
     }
+}
+
+TEST_F(Pictures, ADroppedBlanketLiesUnderTheButtonAndLeavesItWithinReach) {
+    game.openLevel(85);
+    game.run("drag n364 n362\nwait 0.6");
+    const Rect blanket = game.find("n364").boundsOnRoot();
+    const Rect sure = game.find("n362").boundsOnRoot();
+    ASSERT_TRUE(meet(blanket, sure));
+
+    VisiblePictures canvas;
+    game.level()->draw(canvas, {});
+    EXPECT_GT(drawnAt(canvas.seen, sure), drawnAt(canvas.seen, blanket));
+    EXPECT_TRUE(isReachable("n362"));
+    game.run("tap n363\ntype 3\ntap n362\nexpect won");
 }
 
 TEST_F(Pictures, TheEggThatIsSlidAsideComesToRestOnTheOutlineInTheEmptyNest) {
