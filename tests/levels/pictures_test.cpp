@@ -248,6 +248,18 @@ TEST_F(Pictures, ADroppedBlanketLiesUnderTheButtonAndLeavesItWithinReach) {
     game.run("tap n363\ntype 3\ntap n362\nexpect won");
 }
 
+// Where a piece stays where it is dropped, the picture's edge cuts off only the sides and the
+// bottom: one dropped up among the words is still there to pick up.
+TEST_F(Pictures, APieceThatStaysWhereDroppedCanBeFetchedFromAboveThePicture) {
+    for (const auto& [level, piece] : {std::pair{66, "n292"}, std::pair{82, "n369"}}) {
+        SCOPED_TRACE(level);
+        game.openLevel(level);
+        game.run(std::string("drag ") + piece + " 375,250\nwait 0.6");
+        ASSERT_LT(game.find(piece).boundsOnRoot().end().y, sceneCard.origin.y);
+        EXPECT_TRUE(isReachable(piece));
+    }
+}
+
 TEST_F(Pictures, TheEggThatIsSlidAsideComesToRestOnTheOutlineInTheEmptyNest) {
     game.openLevel(56);
     game.run("drag n46 by:60,0\ntap n52\nexpect won\nwait 0.5");
