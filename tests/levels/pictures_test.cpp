@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -200,10 +201,26 @@ INSTANTIATE_TEST_SUITE_P(
                              Place{"n172"}},
                     MarkCase{49, "tap 455,990\nwait 0.6", "n117", {}, Place{"n154"}}));
 
-TEST_F(Pictures, AFallThatMeetsNothingTakesHerOutOfThePictureNotOverItsEdge) {
-    game.openLevel(8);
-    game.run("drag n414 500,780\nrepeat 8 tap n418\nwait 1.9");
-    ASSERT_GT(game.find("n413").boundsOnRoot().end().y, sceneCard.end().y) << "she has not fallen";
+// A piece that the rules move past the scene card's edge goes out of the picture rather than over
+// its frame.
+struct LeavingCase {
+    int level;
+    std::string moves;  // until the piece is partly past the edge
+    std::string piece;
+};
+
+std::ostream& operator<<(std::ostream& out, const LeavingCase& leaving) {
+    return out << "No." << leaving.level << " " << leaving.piece;
+}
+
+class Leaving : public Pictures, public testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(Leaving, PiecesGoOutOfThePictureNotOverItsFrame) {
+    const LeavingCase& leaving = GetParam();
+    game.openLevel(leaving.level);
+    game.run(leaving.moves);
+    ASSERT_FALSE(sceneCard.encloses(game.find(leaving.piece).boundsOnRoot()))
+        << "it has not reached the edge";
 
     VisiblePictures canvas;
     game.level()->draw(canvas, {});
@@ -212,6 +229,84 @@ TEST_F(Pictures, AFallThatMeetsNothingTakesHerOutOfThePictureNotOverItsEdge) {
         EXPECT_TRUE(sceneCard.encloses(picture))
             << "a picture shows at " << picture.origin.x << "," << picture.origin.y << " to "
             << picture.end().x << "," << picture.end().y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Leaving,
+    testing::Values(
+        // a fall that meets nothing
+        LeavingCase{8, "drag n414 500,780\nrepeat 8 tap n418\nwait 1.9", "n413"},
+        // the loose balloon flies off
+        LeavingCase{12, "tap 555,470\nwait 0.9", "loose"},
+        // she hops for joy under her balloons
+        LeavingCase{20, "drag n342 n344\nwait 0.75", "n344.n344"},
+        // the rabbit falls into the river, and walks off the near ledge
+        LeavingCase{28, "repeat 4 tap n289 ; wait 0.12", "n291"},
+        LeavingCase{28, "repeat 10 tap n290 ; wait 0.12", "n291"},
+        LeavingCase{66, "repeat 6 tap n289 ; wait 0.12", "n291"},
+        // the envelope slides off the shelf when the phone is turned without a finger on it
+        LeavingCase{43, "turn right\nwait 0.5", "n186"},
+        // the blanket dropped on the Sure button, by the bottom corner
+        LeavingCase{85, "drag n364 n362\nwait 0.6", "n364"},
+        // the little hearts burst about the steak, which lies by the edge
+        LeavingCase{82, "drag n369 n370\nwait 1", "n370.littleHearts"},
+        // the finale's confetti falls from above
+        LeavingCase{100, "tap nXigua\nwait 2.4", "nApple.n143"}));
+
+// Where a drawn picture lies in the order of drawing, or -1 when none is drawn just there.
+int drawnAt(const std::vector<Rect>& seen, Rect where) {
+    const auto same = [where](Rect picture) {
+        return std::abs(picture.origin.x - where.origin.x) < 0.5F &&
+               std::abs(picture.origin.y - where.origin.y) < 0.5F &&
+               std::abs(picture.size.x - where.size.x) < 0.5F &&
+               std::abs(picture.size.y - where.size.y) < 0.5F;
+    };
+    const auto found = std::find_if(seen.begin(), seen.end(), same);
+    return found == seen.end() ? -1 : static_cast<int>(found - seen.begin());
+}
+
+TEST_F(Pictures, TheFanWavedAtTheSmokeShowsOverItAndEachStillTakesItsOwnTouches) {
+    game.openLevel(78);
+    game.run("down 0 n370\nmove 0 n375");
+    const Rect fan = game.find("n370").boundsOnRoot();
+    const Rect smoke = game.find("n375").boundsOnRoot();
+    ASSERT_TRUE(meet(fan, smoke));
+
+    VisiblePictures canvas;
+    game.level()->draw(canvas, {});
+    ASSERT_GE(drawnAt(canvas.seen, smoke), 0);
+    EXPECT_GT(drawnAt(canvas.seen, fan), drawnAt(canvas.seen, smoke));
+
+    game.run("up 0\nwait 0.6");
+    for (const char* name : {"n375", "n370", "n372", "n373"}) {
+        EXPECT_TRUE(isReachable(name)) << name;
+    }
+}
+
+TEST_F(Pictures, ADroppedBlanketLiesUnderTheButtonAndLeavesItWithinReach) {
+    game.openLevel(85);
+    game.run("drag n364 n362\nwait 0.6");
+    const Rect blanket = game.find("n364").boundsOnRoot();
+    const Rect sure = game.find("n362").boundsOnRoot();
+    ASSERT_TRUE(meet(blanket, sure));
+
+    VisiblePictures canvas;
+    game.level()->draw(canvas, {});
+    EXPECT_GT(drawnAt(canvas.seen, sure), drawnAt(canvas.seen, blanket));
+    EXPECT_TRUE(isReachable("n362"));
+    game.run("tap n363\ntype 3\ntap n362\nexpect won");
+}
+
+// Where a piece stays where it is dropped, the picture's edge cuts off only the sides and the
+// bottom: one dropped up among the words is still there to pick up.
+TEST_F(Pictures, APieceThatStaysWhereDroppedCanBeFetchedFromAboveThePicture) {
+    for (const auto& [level, piece] : {std::pair{66, "n292"}, std::pair{82, "n369"}}) {
+        SCOPED_TRACE(level);
+        game.openLevel(level);
+        game.run(std::string("drag ") + piece + " 375,250\nwait 0.6");
+        ASSERT_LT(game.find(piece).boundsOnRoot().end().y, sceneCard.origin.y);
+        EXPECT_TRUE(isReachable(piece));
     }
 }
 
