@@ -249,7 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "repeat 9 tap n2.n1\ntap n2.n5\nwait 1.25",
                  "n4",
                  {bayAt(0), bayAt(1), bayAt(2), bayAt(4)},
-                 bayAt(3)}));
+                 bayAt(3)},
+        // No.97: a melon of the bottom row tried, below where the one above it overlaps.
+        MarkCase{97, "tap 200,1060\nwait 0.45", "n10", {}, {}, Rect{{90, 988}, {220, 124}}}));
 
 // A piece that the rules move past the scene card's edge goes out of the picture rather than over
 // its frame.
