@@ -42,6 +42,8 @@ TEST_P(Leaving, PiecesGoOutOfThePictureNotOverItsFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, Leaving,
     testing::Values(
+        // the crown drops in from above onto the winner's head
+        LeavingCase{6, "drag n365 n375\nwait 0.2\ntap n374\nwait 0.25", "crown"},
         // a fall that meets nothing
         LeavingCase{8, "drag n414 500,780\nrepeat 8 tap n418\nwait 1.9", "n413"},
         // the loose balloon flies off
