@@ -115,6 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                  Rect{{150, 610}, {330, 490}}},
         // No.40: the 9 that stands where the 6 belongs.
         MarkCase{40, "tap 375,994\nwait 0.6", "n117", {}, Place{"n201"}},
+        // No.43: the coins that roll out of the envelope, as they come to rest on the shelf.
+        MarkCase{43,
+                 "down 0 n186\nturn right\nexpect won\nup 0\nturn upright",
+                 "n117",
+                 {},
+                 Rect{{370, 700}, {320, 180}}},
         MarkCase{46,
                  "repeat 11 drag 240,960 510,960 0.2\ntap n166\nwait 1.2\n"
                  "repeat 11 drag 240,960 510,960 0.2\ntap n172\nwait 0.7",

@@ -24,6 +24,19 @@ int drawnAt(const std::vector<Rect>& seen, Rect where) {
     return found == seen.end() ? -1 : static_cast<int>(found - seen.begin());
 }
 
+// Whether the picture drawn at `upper` comes after the one drawn at `lower`, so over it, both as
+// they show inside the scene card.
+testing::AssertionResult isDrawnOver(ui::Component& level, Rect upper, Rect lower) {
+    VisiblePictures canvas;
+    level.draw(canvas, {});
+    const int over = drawnAt(canvas.seen, intersection(upper, sceneCard));
+    const int under = drawnAt(canvas.seen, intersection(lower, sceneCard));
+    if (under >= 0 && over > under) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "drawn " << over << " and " << under << " in turn";
+}
+
 TEST_F(Pictures, TheFanWavedAtTheSmokeShowsOverItAndEachStillTakesItsOwnTouches) {
     game.openLevel(78);
     game.run("down 0 n370\nmove 0 n375");
@@ -31,10 +44,7 @@ TEST_F(Pictures, TheFanWavedAtTheSmokeShowsOverItAndEachStillTakesItsOwnTouches)
     const Rect smoke = game.find("n375").boundsOnRoot();
     ASSERT_TRUE(meet(fan, smoke));
 
-    VisiblePictures canvas;
-    game.level()->draw(canvas, {});
-    ASSERT_GE(drawnAt(canvas.seen, smoke), 0);
-    EXPECT_GT(drawnAt(canvas.seen, fan), drawnAt(canvas.seen, smoke));
+    EXPECT_TRUE(isDrawnOver(*game.level(), fan, smoke));
 
     game.run("up 0\nwait 0.6");
     for (const char* name : {"n375", "n370", "n372", "n373"}) {
@@ -49,9 +59,7 @@ TEST_F(Pictures, ADroppedBlanketLiesUnderTheButtonAndLeavesItWithinReach) {
     const Rect sure = game.find("n362").boundsOnRoot();
     ASSERT_TRUE(meet(blanket, sure));
 
-    VisiblePictures canvas;
-    game.level()->draw(canvas, {});
-    EXPECT_GT(drawnAt(canvas.seen, sure), drawnAt(canvas.seen, blanket));
+    EXPECT_TRUE(isDrawnOver(*game.level(), sure, blanket));
     EXPECT_TRUE(isReachable("n362"));
     game.run("tap n363\ntype 3\ntap n362\nexpect won");
 }
