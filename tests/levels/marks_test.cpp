@@ -36,6 +36,8 @@ TEST_P(Marks, PointAtWhatTheyAreAbout) {
     game.run(mark.moves);
     const Rect shown = game.find(mark.mark).boundsOnRoot();
     ASSERT_GT(shown.size.x, 0) << "the mark has not popped up";
+    EXPECT_TRUE(sceneCard.encloses(shown))
+        << "it shows at " << shown.origin.x << "," << shown.origin.y << ", past the card's edge";
 
     for (const Place& place : mark.clearOf) {
         const Rect candidate = boundsOf(place);
@@ -70,13 +72,18 @@ Rect bayAt(int index) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, Marks,
     testing::Values(
+        // No.2: the cross shows on the snowman tried, and on no other.
         MarkCase{2,
-                 "tap 120,700\nwait 0.4",
+                 "tap 155,760\nwait 0.4",
                  "n116",
-                 {snowmanAt(65, 592), snowmanAt(285, 602), snowmanAt(505, 586), snowmanAt(65, 898),
-                  snowmanAt(285, 908), snowmanAt(505, 898)}},
+                 {snowmanAt(285, 602), snowmanAt(505, 586), snowmanAt(65, 898), snowmanAt(285, 908),
+                  snowmanAt(505, 898)},
+                 {},
+                 snowmanAt(65, 592)},
         MarkCase{2, "tap 595,840\nwait 0.6", "n117", {}, Place{"n365"}},
         MarkCase{12, "tap n386\nwait 1.1", "n117", {}, Place{"n386"}},
+        // No.12: a tap by the corner of the picture keeps the cross inside it.
+        MarkCase{12, "tap 45,1185\nwait 0.4", "n116", {}, {}, Rect{{30, 1050}, {150, 150}}},
         MarkCase{13,
                  "drag n391 by:-40,200 0.6\nrepeat 3 tap n380\nwait 0.6",
                  "n117",
