@@ -54,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         LeavingCase{28, "repeat 4 tap n289 ; wait 0.12", "n291"},
         LeavingCase{28, "repeat 10 tap n290 ; wait 0.12", "n291"},
         LeavingCase{66, "repeat 6 tap n289 ; wait 0.12", "n291"},
+        // the tape peeled off the photos and dropped up by the question
+        LeavingCase{18, "drag 420,1000 420,300\nwait 0.2", "n353"},
+        // a melon of the heap set down over the bottom edge
+        LeavingCase{97, "drag n1 200,1240\nwait 0.2", "n1"},
         // the envelope slides off the shelf when the phone is turned without a finger on it
         LeavingCase{43, "turn right\nwait 0.5", "n186"},
         // the blanket dropped on the Sure button, by the bottom corner
