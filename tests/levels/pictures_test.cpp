@@ -189,6 +189,28 @@ TEST_F(Pictures, TheRattleMarksComeBackBesideTheDollWhereverSheIsSetDownUntilThe
     EXPECT_EQ(marks.alpha(), 0);
 }
 
+// The genie holds his wishes on strings; one that he takes back leaves no string hanging in the
+// air.
+TEST_F(Pictures, AWishTakenBackTakesItsStringWithIt) {
+    game.openLevel(46);
+    const Vec2 ring{158, 585};  // where the string ties on to the first card
+    const auto picturesAtRing = [this, ring] {
+        VisiblePictures canvas;
+        game.level()->draw(canvas, {});
+        return std::count_if(canvas.seen.begin(), canvas.seen.end(),
+                             [ring](const Rect& picture) { return picture.contains(ring); });
+    };
+    const auto beforeTheGenie = picturesAtRing();
+
+    game.run("repeat 11 drag 240,960 510,960 0.2");
+    ASSERT_TRUE(game.find("n170").isShown()) << "the genie has not come";
+    EXPECT_GT(picturesAtRing(), beforeTheGenie);
+
+    game.run("tap n164\nwait 0.7");
+    ASSERT_FALSE(game.find("n164").isShown());
+    EXPECT_EQ(picturesAtRing(), beforeTheGenie);
+}
+
 TEST_F(Pictures, HoweverLongTheCodeGrowsItsDisplayShowsItsLatestDigitsReadablyWithin) {
     game.openLevel(55);
     game.run("repeat 40 tap n57\ntap n65\ntap n62\ntap n61");
