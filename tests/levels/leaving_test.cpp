@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeavingCase{18, "drag 420,1000 420,300\nwait 0.2", "n353"},
         // a melon of the heap set down over the bottom edge
         LeavingCase{97, "drag n1 200,1240\nwait 0.2", "n1"},
+        // the horse trots out along the path, and round behind the fence
+        LeavingCase{72, "repeat 6 tap n379 ; wait 0.15\nwait 0.3", "n375"},
         // the envelope slides off the shelf when the phone is turned without a finger on it
         LeavingCase{43, "turn right\nwait 0.5", "n186"},
         // the blanket dropped on the Sure button, by the bottom corner
