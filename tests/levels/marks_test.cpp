@@ -134,6 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "n117",
                  {},
                  Place{"n172"}},
+        // No.46, as the tick comes: by the little tree, not by the genie who is going.
+        MarkCase{46,
+                 "repeat 11 drag 240,960 510,960 0.2\ntap n172\nwait 0.15",
+                 "n117",
+                 {"n170"},
+                 Place{"n172"}},
         MarkCase{49, "tap 455,990\nwait 0.6", "n117", {}, Place{"n154"}},
         // No.57: 901 g is tried just under the 50 g weight.
         MarkCase{
