@@ -5,6 +5,16 @@ namespace {
 using Widgets = GalleryTest;
 using Kind = engine::Keystroke::Kind;
 
+// The lines of the text as it is laid out at 40 px in the box.
+std::vector<std::string> linesOf(const std::string& text, Vec2 box,
+                                 engine::Typesetter& typesetter) {
+    std::vector<std::string> texts;
+    for (const auto& line : ui::layOutText(text, 40, box, typesetter).lines) {
+        texts.push_back(line.text);
+    }
+    return texts;
+}
+
 TEST_F(Widgets, ATextInputEditsByCharacter) {
     tap(middleOf(gallery->m_input));
     type("a汉b");
@@ -25,11 +35,7 @@ TEST_F(Widgets, ATextInputEditsByCharacter) {
 
 TEST_F(Widgets, TextWrapsThenShrinksAndKeepsPunctuationOnItsLine) {
     const auto lines = [this](const std::string& text, Vec2 box) {
-        std::vector<std::string> texts;
-        for (const auto& line : ui::layOutText(text, 40, box, typeface).lines) {
-            texts.push_back(line.text);
-        }
-        return texts;
+        return linesOf(text, box, typeface);
     };
     EXPECT_THAT(lines("one two one two", {200, 200}), testing::ElementsAre("one two", "one two"));
     EXPECT_THAT(lines("所有控件，文字", {165, 200}), testing::ElementsAre("所有控", "件，文字"));
@@ -45,11 +51,7 @@ TEST_F(Widgets, TextWrapsThenShrinksAndKeepsPunctuationOnItsLine) {
 
 TEST_F(Widgets, AJoinerKeepsItsNeighboursOnOneLineAndIsNeitherDrawnNorMeasured) {
     const auto lines = [this](const std::string& text, Vec2 box) {
-        std::vector<std::string> texts;
-        for (const auto& line : ui::layOutText(text, 40, box, typeface).lines) {
-            texts.push_back(line.text);
-        }
-        return texts;
+        return linesOf(text, box, typeface);
     };
     // Without joiners these are "所有控", "件，文字" and "one two", "one two".
     EXPECT_THAT(lines("所有控\u2060件，文字", {165, 200}),
