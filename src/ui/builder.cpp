@@ -105,6 +105,10 @@ void Builder::build(Component& component, const Properties& design) {
         component.transitions_.push_back(std::make_unique<Transition>(component, transition));
     }
     component.bind();
+    // Only now, so that the binding sees the children in their designed order.
+    if (const auto order = design.find<std::vector<std::string>>("drawingOrder")) {
+        component.drawInOrder(*order);
+    }
     if (const auto name = design.find<std::string>("autoPlay")) {
         component.transition(*name).setAutoPlay(1, 0);
     }

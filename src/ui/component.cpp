@@ -1,6 +1,7 @@
 #include "ui/component.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "ui/component_ex.h"
 #include "ui/stage.h"
@@ -111,6 +112,20 @@ bool Component::hasTransition(std::string_view name) const {
 void Component::addScenery(const std::shared_ptr<Object>& object, const Object* above) {
     object->parent_ = this;
     scenery_.push_back({object, above});
+}
+
+void Component::drawInOrder(const std::vector<std::string>& names) {
+    std::vector<std::shared_ptr<Object>> drawn;
+    for (const std::string& name : names) {
+        const auto child = std::find_if(children_.begin(), children_.end(),
+                                        [&](const auto& each) { return each->name() == name; });
+        drawn.push_back(child == children_.end() ? nullptr : *child);
+    }
+    if (!std::is_permutation(drawn.begin(), drawn.end(), children_.begin(), children_.end())) {
+        throw std::invalid_argument(itemName_ + ": the drawing order must name each child once");
+    }
+    children_ = std::move(drawn);
+    redraw();
 }
 
 void Component::followRoot() {

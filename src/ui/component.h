@@ -19,7 +19,13 @@ public:
 
     int childCount() const { return static_cast<int>(children_.size()); }
     // Lookups by index, and of controllers and transitions, throw std::out_of_range.
+    // The index is the drawing order, back to front.
     Object& childAt(int index) const;
+    // The children of its design in the order that the binding step took them, whatever the
+    // drawing order and whether or not they are still here.
+    const std::vector<std::shared_ptr<Object>>& designedChildren() const {
+        return designedChildren_;
+    }
     // By name or dotted path, scenery included; null when there is none.
     Object* findChild(std::string_view path) const;
     // -1 for an object that is not its child.
@@ -86,6 +92,8 @@ private:
     };
 
     void addScenery(const std::shared_ptr<Object>& object, const Object* above);
+    // Back to front, by name: each child once.
+    void drawInOrder(const std::vector<std::string>& names);
     Object* partNamed(std::string_view name) const;
     void drawScenery(const Object* above, engine::Canvas& canvas, const engine::Paint& paint) const;
     std::optional<Rect> clipBox() const;

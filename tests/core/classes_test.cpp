@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "playtest/class_list.h"
 #include "playtest/game.h"
@@ -21,6 +24,27 @@ TEST(Classes, EachBuildsAndIsRegisteredOnceInOrderOfUrl) {
     EXPECT_EQ(std::adjacent_find(urls.begin(), urls.end(), std::greater_equal()), urls.end());
     EXPECT_EQ(urls.front(), "ui://nttwkbgrbohld4jc");
     EXPECT_EQ(urls.back(), "ui://nttwkbgrwgl5d4nu");
+}
+
+// A layout may draw its children in another order than its class binds them in; the class's
+// order stands whatever the drawing order.
+TEST(Classes, BindTheirChildrenInTheirOwnOrderWhateverOrderTheyAreDrawnIn) {
+    const playtest::Game game;
+    const std::map<std::string, std::vector<std::string>> bound{
+        {"UI_Level23",  // No.78: the fan, the twig and the leaf are drawn over the smoke
+         {"n370", "n372", "n373", "n374", "n375", "n116", "n117", "n151", "n236"}},
+    };
+    for (const auto& entry : nlohmann::json::parse(playtest::describeClasses())) {
+        const auto expected = bound.find(entry["class"]);
+        if (expected == bound.end()) {
+            continue;
+        }
+        std::vector<std::string> children;
+        for (const auto& child : entry["children"]) {
+            children.push_back(child["name"]);
+        }
+        EXPECT_EQ(children, expected->second) << expected->first;
+    }
 }
 
 }  // namespace

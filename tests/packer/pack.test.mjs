@@ -32,6 +32,8 @@ test('a mistake stops the packer with the file and the reason', () => {
     [{ clipTo: [0, 0, 100] }, 'is no [x, y, width, height]'],
     [withChild({ is: 'Other' }), 'no component "Other"'],
     [{ transitions: { t0: [{ on: 'n9', to: { x: 1 } }] } }, 'no child "n9"'],
+    [{ ...withChild({ graph: 'ink' }), drawingOrder: [] }, 'the drawing order leaves out n1'],
+    [{ ...withChild({ graph: 'ink' }), drawingOrder: ['n1', 'n1'] }, 'names each child once'],
   ]) {
     const { status, stderr } = pack(thing);
     assert.equal(status, 1, reason);

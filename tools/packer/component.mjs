@@ -47,18 +47,19 @@ export class Component {
   pack() {
     const {
       id, class: className, behaviour, base, controllers, children, transitions = {}, autoPlay, picture,
-      scenery, payoff, whilePressed, pressedOn, ...own
+      scenery, payoff, whilePressed, pressedOn, drawingOrder, ...own
     } = this.layout;
     check([undefined, 'button', 'slider', 'progress bar'].includes(base), `unknown base "${base}"`);
     check(!autoPlay || transitions[autoPlay], `there is no transition "${autoPlay}" to play`);
     const names = [...children, ...scenery].map(({ name }) => name);
     check(new Set(names).size === names.length, 'two children have the same name');
     if (pressedOn) this.find(pressedOn);
+    if (drawingOrder) this.#checkDrawingOrder(drawingOrder);
     if (base === 'slider') this.find('grip');
     if (base === 'slider' || base === 'progress bar') this.find(names.includes('bar_v') ? 'bar_v' : 'bar');
     const solid = String(this.size) !== String(stageSize);
     return {
-      item: this.name, url: this.url, base, autoPlay, pressedOn, controllers: this.controllers,
+      item: this.name, url: this.url, base, autoPlay, pressedOn, drawingOrder, controllers: this.controllers,
       ...packProperties('is', { solid, ...own, size: this.size }, this),
       scenery: scenery.map((part) => within(part.name, () => this.#packScenery(part))),
       children: children.map((child) => within(child.name, () => this.#packChild(child))),
@@ -66,6 +67,15 @@ export class Component {
         .filter(([, keyframes]) => keyframes).map(([name, keyframes]) =>
         within(`transition ${name}`, () => packTransition(name, keyframes, this))),
     };
+  }
+
+  // The children are bound in their own order; this one draws them, back to front.
+  #checkDrawingOrder(order) {
+    const children = this.children.map(({ name }) => name);
+    const missing = children.filter((name) => !order.includes(name));
+    check(missing.length === 0, `the drawing order leaves out ${missing.join(', ')}`);
+    check(order.length === children.length && order.every((name) => children.includes(name)),
+      'the drawing order names each child once, and nothing else');
   }
 
   #boxOf(picture) {

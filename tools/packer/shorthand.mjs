@@ -9,7 +9,10 @@ export function spellOut(layout) {
     component.picture = image;
     component.children.push({ name: child, image, at: [0, 0], stretch: true });
   }
-  if (tail) component.children.push(...tailOf(typeof tail === 'string' ? { group: tail } : tail));
+  const tailChildren = tail ? tailOf(typeof tail === 'string' ? { group: tail } : tail) : [];
+  component.children.push(...tailChildren);
+  // The marks and the blocker stay in front of whatever the level reorders.
+  if (component.drawingOrder) component.drawingOrder = [...component.drawingOrder, ...tailChildren.map(({ name }) => name)];
   if (typeof component.transitions === 'string') {
     component.transitions = Object.fromEntries(component.transitions.split(' ').map((name) => [name, []]));
   }

@@ -22,8 +22,9 @@ std::string describeClasses() {
     ordered_json classes = ordered_json::array();
     for (const auto& [entry, component] : built) {
         ordered_json children = ordered_json::array();
-        for (int index = 0; index < component->childCount(); ++index) {
-            const ui::Object& child = component->childAt(index);
+        // In the order of the binding step, which may not be the order they are drawn in.
+        for (const auto& designed : component->designedChildren()) {
+            const ui::Object& child = *designed;
             const auto* inner = dynamic_cast<const ui::Component*>(&child);
             const bool hasClass = inner && classOfItem.contains(inner->itemName());
             children.push_back(
