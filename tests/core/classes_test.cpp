@@ -31,6 +31,9 @@ TEST(Classes, EachBuildsAndIsRegisteredOnceInOrderOfUrl) {
 TEST(Classes, BindTheirChildrenInTheirOwnOrderWhateverOrderTheyAreDrawnIn) {
     const playtest::Game game;
     const std::map<std::string, std::vector<std::string>> bound{
+        {"UI_Level77",  // No.24: the scuffs of a blow are drawn on the floor, under the fighters
+         {"n319", "n320", "n321", "n323", "n324", "n325", "n326", "n328", "n322", "n116", "n117",
+          "n151", "n236"}},
         {"UI_Level23",  // No.78: the fan, the twig and the leaf are drawn over the smoke
          {"n370", "n372", "n373", "n374", "n375", "n116", "n117", "n151", "n236"}},
     };

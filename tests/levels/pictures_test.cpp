@@ -86,30 +86,39 @@ TEST_F(Pictures, TheEggThatIsSlidAsideComesToRestOnTheOutlineInTheEmptyNest) {
     EXPECT_EQ(game.find("n46").boundsOnRoot().size, outline->boundsOnRoot().size);
 }
 
-// What a punch shows at the hit is gone once it is over, so that nothing is left that looks as if
-// it were there to be found.
-TEST_F(Pictures, APunchThatLandsLeavesNothingBehindInThePicture) {
+// A blow that lands leaves scuffs on the floor where he took it, and nothing else: they lie under
+// both fighters, on the canvas, and stay there when he walks away, so that nothing looks as if it
+// were there to be picked up.
+TEST_F(Pictures, ABlowThatLandsLeavesOnlyScuffsOnTheFloorUnderTheFighters) {
     game.openLevel(24);
+    const ui::Object& enemy = game.find("n324");
+    const ui::Object& scuffs = game.find("n322");
     game.run("repeat 9 tap n320\nwait 0.5");  // up to the big one
     VisiblePictures before;
     game.level()->draw(before, {});
 
-    game.run("tap n323\nwait 0.4");
-    VisiblePictures during;
-    game.level()->draw(during, {});
-    ASSERT_GT(during.seen.size(), before.seen.size()) << "the punch has not landed";
-
-    game.run("wait 1");
+    game.run("tap n323\nwait 1.2");
+    EXPECT_EQ(scuffs.position(), Vec2(enemy.x(), enemy.y() + (enemy.height() / 2)));
+    const Rect left = scuffs.boundsOnRoot();
+    EXPECT_GT(left.end().y, 900) << "above the canvas";
+    EXPECT_LT(left.end().y, 1030) << "below the canvas";
     VisiblePictures after;
     game.level()->draw(after, {});
     for (const Rect& picture : after.seen) {
-        EXPECT_TRUE(std::any_of(before.seen.begin(), before.seen.end(),
-                                [&](const Rect& seen) {
-                                    return seen.origin == picture.origin &&
-                                           seen.size == picture.size;
-                                }))
+        const bool wasThere = std::any_of(before.seen.begin(), before.seen.end(), [&](Rect seen) {
+            return seen.origin == picture.origin && seen.size == picture.size;
+        });
+        EXPECT_TRUE(wasThere || picture.origin == left.origin)
             << "a picture is left at " << picture.origin.x << "," << picture.origin.y;
     }
+    for (const char* fighter : {"n324.n324", "n325.n325"}) {
+        EXPECT_TRUE(isDrawnOver(*game.level(), game.find(fighter).boundsOnRoot(), left)) << fighter;
+    }
+
+    // A swing at the air leaves them be, and so does the big one walking off.
+    game.run("repeat 9 tap n321\ntap n323\nwait 1\ndrag n328 n324\nrepeat 5 tap n321");
+    ASSERT_NE(enemy.x(), left.origin.x);
+    EXPECT_EQ(scuffs.boundsOnRoot().origin, left.origin);
 }
 
 // Let go as he wins, the horse and the dog still run; on his podium he stays clear of them.

@@ -21,6 +21,7 @@ private:
     UI_ROU& hero() const { return *m_n325; }
     UI_QIANG& enemy() const { return *m_n324; }
     ui::Object& marker() const { return *m_n328; }
+    ui::Object& hitMark() const { return *m_n322; }  // scuffs on the floor where he took it
 
     static int drawPatience() { return randomInt(2, 4); }
     static float centreX(const ui::Object& fighter) { return fighter.x() + fighter.width() / 2; }
@@ -74,6 +75,7 @@ private:
     }
 
     void hitEnemy() {
+        hitMark().setPosition({enemy().x(), enemy().y() + enemy().height() / 2});
         enemy().m_t1->play();
         if (--count <= 0) {
             enemy().m_t0->play();
