@@ -131,20 +131,22 @@ TEST_F(Pictures, OnceTheTortoiseHasWonStartStaysAwayAndTheOthersRunPastClearOfHi
         game.frame();
     }
     ASSERT_GT(tortoise.x(), 500) << "he has not crossed the line";
+    EXPECT_TRUE(game.level()->transition("t5").isPlaying()) << "the race has not ended";
     game.run("up 0\nup 1");
 
     const ui::Object& start = game.find("n303");
+    const auto shown = [&start] { return start.visible() ? start.alpha() : 0; };
     const std::vector<std::string> onThePodium{"podium", "n304", "trophy"};
     const std::vector<std::string> onTheTrack{"n305", "n306"};
-    float startAlpha = start.alpha();
+    float startAlpha = shown();
     // Until the panel comes.
     for (double seconds = 0; seconds < 1.35; seconds += 1.0 / playtest::Rig::framesPerSecond) {
         game.frame();
         SCOPED_TRACE(testing::Message() << seconds << " s into the win");
-        EXPECT_LE(start.alpha(), startAlpha) << "Start comes back";
-        startAlpha = start.alpha();
+        EXPECT_LE(shown(), startAlpha) << "Start comes back";
+        startAlpha = shown();
         if (seconds > 0.25) {
-            EXPECT_EQ(start.alpha(), 0);
+            EXPECT_EQ(shown(), 0);
         }
         if (seconds > 0.7) {  // he and the cup have come to the podium
             expectApart(onTheTrack);

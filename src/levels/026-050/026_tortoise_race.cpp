@@ -88,7 +88,8 @@ private:
         for (const Rival& rival : rivals()) {
             rival.gallop->stop();
         }
-        // Not the end of a race that can be run again: the pay-off stops him and puts Start away.
+        // It brings Start back for another race, but the pay-off puts it away.
+        raceEnds().play();
         win(Guard::Lock);
     }
 
