@@ -121,6 +121,27 @@ TEST_F(Pictures, ABlowThatLandsLeavesOnlyScuffsOnTheFloorUnderTheFighters) {
     EXPECT_EQ(scuffs.boundsOnRoot().origin, left.origin);
 }
 
+// Knocked back by the counter-strike, he comes to his senses: the fight goes on, and he must not
+// look as if it were over.
+TEST_F(Pictures, TheHeroStruckBackLooksHimselfAgainOnceTheBlowIsOver) {
+    game.openLevel(24);
+    game.run("repeat 9 tap n320\nwait 0.5");
+    const ui::Component& hero = dynamic_cast<const ui::Component&>(game.find("n325"));
+    const auto shownParts = [&hero] {
+        std::vector<std::string> shown;
+        for (int index = 0; index < hero.childCount(); ++index) {
+            if (hero.childAt(index).isShown()) {
+                shown.push_back(hero.childAt(index).name());
+            }
+        }
+        return shown;
+    };
+    const std::vector<std::string> before = shownParts();
+
+    game.run("repeat 3 tap n323 ; wait 0.4\nexpect sound wrong\nwait 1");
+    EXPECT_EQ(shownParts(), before);
+}
+
 // Let go as he wins, the horse and the dog still run; on his podium he stays clear of them.
 TEST_F(Pictures, OnceTheTortoiseHasWonStartStaysAwayAndTheOthersRunPastClearOfHisPodium) {
     game.openLevel(26);
