@@ -1,6 +1,5 @@
 #include "levels/level_frame.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/app_config.h"
@@ -15,19 +14,6 @@ namespace {
 ui::Tween popUp(ui::Object& mark, const Pop& pop) {
     mark.setPosition(pop.at.value_or(mark.position()));
     return mark.tweenScale({pop.scale, pop.scale}, pop.seconds);
-}
-
-const engine::Rect sceneCard{{30, 390}, {690, 810}};
-
-// Where the mark goes so that, grown to `scale` about its middle, it is centred as near `middle` as
-// the scene card allows.
-Vec2 centredNear(const ui::Object& mark, Vec2 middle, float scale) {
-    const Vec2 half = mark.size() * (scale / 2);
-    const Vec2 inside{
-        std::clamp(middle.x, sceneCard.origin.x + half.x, sceneCard.end().x - half.x),
-        std::clamp(middle.y, sceneCard.origin.y + half.y, sceneCard.end().y - half.y)};
-    const Vec2 anchorOffset = mark.position() - mark.boxCorner();
-    return inside - (mark.size() * 0.5F) + anchorOffset;
 }
 
 void reportWin() {
@@ -150,16 +136,6 @@ void LevelFrame::makeDecoy(ui::Object& piece) {
 
 void LevelFrame::wrongOnTap(ui::Object& object) {
     object.onClick.set([this] { showWrong(); });
-}
-
-void LevelFrame::wrongWhereTapped(ui::Object& picture) {
-    picture.onClick.set([this](ui::Event& event) {
-        Pop pop;
-        if (wrongMark_) {
-            pop.at = centredNear(*wrongMark_, level_.fromRoot(event.position), pop.scale);
-        }
-        showWrong(pop);
-    });
 }
 
 void LevelFrame::awaitMotion(Motion motion, Action action) {

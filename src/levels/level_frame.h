@@ -65,9 +65,6 @@ public:
     // A piece that is wrong to tap, and wrong to drop anywhere.
     void makeDecoy(ui::Object& piece);
     void wrongOnTap(ui::Object& object);
-    // For a picture that is wrong wherever it is tapped: the cross shows on what the finger tried,
-    // kept inside the scene card, rather than at one place that may name something else.
-    void wrongWhereTapped(ui::Object& picture);
 
     // The action runs once, the first time the phone is moved that way.
     void awaitMotion(Motion motion, Action action);

@@ -72,18 +72,8 @@ Rect bayAt(int index) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, Marks,
     testing::Values(
-        // No.2: the cross shows on the snowman tried, and on no other.
-        MarkCase{2,
-                 "tap 155,760\nwait 0.4",
-                 "n116",
-                 {snowmanAt(285, 602), snowmanAt(505, 586), snowmanAt(65, 898), snowmanAt(285, 908),
-                  snowmanAt(505, 898)},
-                 {},
-                 snowmanAt(65, 592)},
         MarkCase{2, "tap 595,840\nwait 0.6", "n117", {}, Place{"n365"}},
         MarkCase{12, "tap n386\nwait 1.1", "n117", {}, Place{"n386"}},
-        // No.12: a tap by the corner of the picture keeps the cross inside it.
-        MarkCase{12, "tap 45,1185\nwait 0.4", "n116", {}, {}, Rect{{30, 1050}, {150, 150}}},
         MarkCase{13,
                  "drag n391 by:-40,200 0.6\nrepeat 3 tap n380\nwait 0.6",
                  "n117",
@@ -184,6 +174,93 @@ INSTANTIATE_TEST_SUITE_P(
                  bayAt(3)},
         // No.97: a melon of the bottom row tried, below where the one above it overlaps.
         MarkCase{97, "tap 200,1060\nwait 0.45", "n10", {}, {}, Rect{{90, 988}, {220, 124}}}));
+
+// Where a picture is wrong wherever it is tapped, its cross is a "no" to the whole of it: it shows
+// at one place whatever was tried, and names none of the things that a player might try.
+struct WholePictureCase {
+    int level;
+    std::vector<std::string> taps;  // each wrong, and each on something else
+    std::vector<Place> candidates;
+};
+
+std::ostream& operator<<(std::ostream& out, const WholePictureCase& picture) {
+    return out << "No." << picture.level;
+}
+
+class WholePicture : public Pictures, public testing::WithParamInterface<WholePictureCase> {};
+
+// Straight above, below or level with a candidate, a cross nearer than this is about it.
+constexpr float linedUpDistance = 200;
+
+bool names(Rect cross, Rect candidate) {
+    if (meet(cross, grown(candidate, besideDistance))) {
+        return true;
+    }
+    const Vec2 middle = cross.centre();
+    const bool overOrUnder = middle.x >= candidate.origin.x && middle.x < candidate.end().x;
+    const bool levelWith = middle.y >= candidate.origin.y && middle.y < candidate.end().y;
+    return (overOrUnder || levelWith) && meet(cross, grown(candidate, linedUpDistance));
+}
+
+TEST_P(WholePicture, HasOneCrossThatNamesNothing) {
+    const WholePictureCase& picture = GetParam();
+    game.openLevel(picture.level);
+    std::optional<Vec2> first;
+    for (const std::string& tap : picture.taps) {
+        SCOPED_TRACE("tap " + tap);
+        game.run("tap " + tap + "\nwait 0.45");
+        const Rect shown = game.find("n116").boundsOnRoot();
+        ASSERT_GT(shown.size.x, 0) << "the cross has not popped up";
+        EXPECT_TRUE(sceneCard.encloses(shown)) << "it shows at " << shown.origin.x << ","
+                                               << shown.origin.y << ", past the card's edge";
+        const Vec2 middle = shown.centre();
+        if (!first) {
+            first = middle;
+        }
+        EXPECT_LT((middle - *first).length(), 1) << "it shows at " << middle.x << "," << middle.y
+                                                 << ", not at " << first->x << "," << first->y;
+        for (const Place& place : picture.candidates) {
+            const Rect candidate = boundsOf(place);
+            EXPECT_FALSE(names(shown, candidate))
+                << "it shows at " << middle.x << "," << middle.y << ", by " << candidate.origin.x
+                << "," << candidate.origin.y << " to " << candidate.end().x << ","
+                << candidate.end().y;
+        }
+        game.run("wait 0.3");  // until it has gone again
+    }
+}
+
+// The balloons of No.12, each 104 by 134 at its place.
+Rect balloonAt(float x, float y) {
+    return {{x, y}, {104, 134}};
+}
+
+// The animals of No.49, each 150 by 210, on the bank and upside down in the water.
+Rect animalAt(int index, bool reflected) {
+    return {{60 + (160 * static_cast<float>(index)), reflected ? 852.0F : 620.0F}, {150, 210}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, WholePicture,
+    testing::Values(WholePictureCase{2,
+                                     {"155,760", "375,1040", "595,1030", "375,470"},
+                                     {snowmanAt(65, 592), snowmanAt(285, 602), snowmanAt(505, 586),
+                                      snowmanAt(65, 898), snowmanAt(285, 908),
+                                      snowmanAt(505, 898)}},
+                    WholePictureCase{12,
+                                     {"105,590", "465,590", "375,450", "45,1185"},
+                                     {balloonAt(53, 522), balloonAt(143, 412), balloonAt(233, 522),
+                                      balloonAt(323, 406), balloonAt(413, 522), balloonAt(503, 412),
+                                      balloonAt(593, 522)}},
+                    // The dial of No.40, with every numeral on it.
+                    WholePictureCase{40,
+                                     {"453,700", "219,840", "531,840", "375,1140"},
+                                     {Rect{{151, 614}, {448, 448}}, Place{"n201"}}},
+                    WholePictureCase{49,
+                                     {"135,720", "455,720", "615,950", "295,950"},
+                                     {animalAt(0, false), animalAt(1, false), animalAt(2, false),
+                                      animalAt(3, false), animalAt(0, true), animalAt(1, true),
+                                      animalAt(2, true), animalAt(3, true)}}));
 
 }  // namespace
 }  // namespace pictures

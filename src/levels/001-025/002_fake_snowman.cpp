@@ -6,7 +6,7 @@ class UI_Level99 final : public Level<design::Level99> {
 public:
     void Init() override {
         m_n365->onClick.set([this] { win(Guard::Blocker); });  // the penguin
-        wrongWhereTapped(*m_n364);                             // the rest of the picture
+        wrongOnTap(*m_n364);                                   // the rest of the picture
     }
 };
 

@@ -5,7 +5,7 @@
 class UI_Level89 final : public Level<design::Level89> {
 public:
     void Init() override {
-        wrongWhereTapped(*m_n385);                                  // the picture
+        wrongOnTap(*m_n385);                                        // the picture
         m_n386->onClick.set([this] { quickWin(Guard::Blocker); });  // the loose balloon
     }
 };

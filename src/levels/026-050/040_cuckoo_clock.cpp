@@ -5,7 +5,7 @@
 class UI_Level61 final : public Level<design::Level61> {
 public:
     void Init() override {
-        wrongWhereTapped(*m_n200);                                  // the picture
+        wrongOnTap(*m_n200);                                        // the picture
         m_n201->onClick.set([this] { quickWin(Guard::Blocker); });  // the false 9
     }
 };

@@ -5,7 +5,7 @@
 class UI_Level52 final : public Level<design::Level52> {
 public:
     void Init() override {
-        wrongWhereTapped(*m_n153);                             // the picture
+        wrongOnTap(*m_n153);                                   // the picture
         m_n154->onClick.set([this] { win(Guard::Blocker); });  // the lion
     }
 };
