@@ -52,6 +52,23 @@ TEST_F(Pictures, TheFanWavedAtTheSmokeShowsOverItAndEachStillTakesItsOwnTouches)
     }
 }
 
+// Two quick tries each show Mack's answer, which falls in the square that the other try took: the
+// circle there covers it.
+TEST_F(Pictures, MacksAnswerInASquareWithACircleLiesUnderTheCircle) {
+    game.openLevel(6);
+    game.run("tap n369\ntap n374");
+    for (const auto& [circle, answer] : {std::pair{"n369", "n372"}, std::pair{"n374", "n371"}}) {
+        SCOPED_TRACE(circle);
+        ASSERT_EQ(game.find(circle).alpha(), 1);
+        ASSERT_EQ(game.find(answer).alpha(), 1);
+        const Rect square = game.find(circle).boundsOnRoot();
+        const Rect line = game.find(answer).boundsOnRoot();
+        ASSERT_TRUE(line.encloses(square));
+
+        EXPECT_TRUE(isDrawnOver(*game.level(), square, line));
+    }
+}
+
 TEST_F(Pictures, ADroppedBlanketLiesUnderTheButtonAndLeavesItWithinReach) {
     game.openLevel(85);
     game.run("drag n364 n362\nwait 0.6");
