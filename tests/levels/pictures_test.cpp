@@ -52,6 +52,23 @@ TEST_F(Pictures, TheFanWavedAtTheSmokeShowsOverItAndEachStillTakesItsOwnTouches)
     }
 }
 
+// Two quick tries each show Mack's answer, which falls in the square that the other try took: the
+// circle there covers it.
+TEST_F(Pictures, MacksAnswerInASquareWithACircleLiesUnderTheCircle) {
+    game.openLevel(6);
+    game.run("tap n369\ntap n374");
+    for (const auto& [circle, answer] : {std::pair{"n369", "n372"}, std::pair{"n374", "n371"}}) {
+        SCOPED_TRACE(circle);
+        ASSERT_EQ(game.find(circle).alpha(), 1);
+        ASSERT_EQ(game.find(answer).alpha(), 1);
+        const Rect square = game.find(circle).boundsOnRoot();
+        const Rect line = game.find(answer).boundsOnRoot();
+        ASSERT_TRUE(line.encloses(square));
+
+        EXPECT_TRUE(isDrawnOver(*game.level(), square, line));
+    }
+}
+
 TEST_F(Pictures, ADroppedBlanketLiesUnderTheButtonAndLeavesItWithinReach) {
     game.openLevel(85);
     game.run("drag n364 n362\nwait 0.6");
@@ -199,26 +216,82 @@ TEST_F(Pictures, TheDollsStandApartAndTheSmallOneCanBeReachedOnceSheIsOut) {
     expectApart({"n385", "n387", "n388", "n386"});
 }
 
-// Her rattle marks are the one clue to which doll to shake, so they do not stay where she stood.
-TEST_F(Pictures, TheRattleMarksComeBackBesideTheDollWhereverSheIsSetDownUntilTheSmallOneIsOut) {
-    game.openLevel(87);
-    const ui::Object& doll = game.find("n385");
-    const ui::Object& marks = game.find("toAndFro");
-    const Vec2 stoodAt = doll.boundsOnRoot().origin;
-    const Vec2 beside = marks.boundsOnRoot().origin - stoodAt;
+// Every picture that is drawn, as it shows.
+struct Drawn {
+    std::string picture;
+    Vec2 at;
+    Vec2 size;
+    float alpha;
 
-    game.run("drag n385 by:-20,160 0.2\nwait 0.3");
-    ASSERT_GT(doll.boundsOnRoot().origin.y, stoodAt.y + 100) << "she has not been moved";
-    ASSERT_FALSE(game.find("n386").isShown()) << "the small doll is out already";
-    EXPECT_TRUE(marks.isShownOnStage());
-    EXPECT_EQ(marks.alpha(), 1);
-    const Vec2 nowBeside = marks.boundsOnRoot().origin - doll.boundsOnRoot().origin;
-    EXPECT_NEAR(nowBeside.x, beside.x, 1);
-    EXPECT_NEAR(nowBeside.y, beside.y, 1);
+    bool operator==(const Drawn&) const = default;
+};
 
-    game.run("down 0 n385\nrepeat 3 move 0 by:60,0 ; move 0 by:-60,0\nup 0\nwait 0.6");
-    ASSERT_TRUE(game.find("n386").isShown()) << "the small doll is not out";
-    EXPECT_EQ(marks.alpha(), 0);
+std::ostream& operator<<(std::ostream& out, const Drawn& drawn) {
+    return out << drawn.picture << " at " << drawn.at.x << "," << drawn.at.y << " alpha "
+               << drawn.alpha;
+}
+
+class DrawnPictures final : public engine::Canvas {
+public:
+    std::vector<Drawn> drawn;
+
+private:
+    void drawPicture(const std::string& picture, Vec2 size, const engine::Paint& paint) override {
+        const Rect at = paint.matrix.boundsOf({{}, size});
+        drawn.push_back({picture, at.origin, at.size, paint.alpha});
+    }
+    void drawShape(const engine::Shape&, const engine::Paint&) override {}
+    void drawText(const std::string&, Vec2, float, engine::Color, const engine::Paint&) override {}
+    void pushClip(Rect, const engine::Matrix&) override {}
+    void popClip() override {}
+};
+
+// What the level shows, but for what the piece itself shows.
+std::vector<Drawn> drawnBesides(ui::Component& level, ui::Object* piece) {
+    DrawnPictures all;
+    level.draw(all, {});
+    DrawnPictures own;
+    if (piece != nullptr) {
+        piece->draw(own, {});
+    }
+    std::vector<Drawn> rest;
+    for (const Drawn& picture : all.drawn) {
+        if (std::find(own.drawn.begin(), own.drawn.end(), picture) == own.drawn.end()) {
+            rest.push_back(picture);
+        }
+    }
+    return rest;
+}
+
+// A move changes the picture only where the level's rules say: the piece carried, or the piece
+// that a turn of the phone brings out. Nothing else comes, goes or moves with it.
+TEST_F(Pictures, AMoveChangesNothingButThePieceThatTheRulesMove) {
+    const struct {
+        int level;
+        const char* move;
+        const char* piece;  // what the move may change, if anything
+    } cases[] = {
+        {52, "down 0 420,515\nmove 0 500,900", "n91"},  // the saucer, carried off
+        {52, "down 0 n95\nmove 0 n92", "n95"},          // the planet
+        {87, "down 0 n385\nmove 0 by:0,-100 0.3", "n385"},
+        {61, "turn upside-down\nwait 1.2\nturn upright", "n337"},
+        {73, "turn upside-down\nwait 1\nturn upright", "n374"},
+        {46, "repeat 3 drag 240,960 510,960 0.2\nwait 3", nullptr},  // rubs short of the genie
+    };
+    for (const auto& move : cases) {
+        SCOPED_TRACE(testing::Message() << move.level << ": " << move.move);
+        game.openLevel(move.level);
+        game.wait(1);
+        ui::Object* piece = move.piece ? &game.find(move.piece) : nullptr;
+        const std::vector<Drawn> before = drawnBesides(*game.level(), piece);
+
+        game.run(move.move);
+
+        EXPECT_EQ(drawnBesides(*game.level(), piece), before);
+        if (std::string(move.move).starts_with("down")) {
+            game.run("up 0");
+        }
+    }
 }
 
 // The genie holds his wishes on strings; one that he takes back leaves no string hanging in the

@@ -1,6 +1,4 @@
 // Mack threatens two lines, so one circle is not enough: the one beside "You" can be played too.
-#include <array>
-
 #include "design/Level95.h"
 #include "levels/level.h"
 #include "levels/noughts_and_crosses.h"
@@ -12,8 +10,8 @@ public:
         setMultiTouch(false);
         makeDraggable(circle(), [this] { dropCircle(); });
         circle().onClick.set([this] {
-            const int attempt = showAttempt(nullptr, macksColumn());
-            showWrong({.then = [this, attempt] { rubOutAttempt(attempt); }});
+            drawMark(*macksColumn());
+            showWrong({.then = [this] { rubOut(*macksColumn()); }});
         });
 
         cells = {{m_n369, m_n370, m_n373, macksRow(), m_n374},     // left
@@ -64,54 +62,32 @@ private:
     }
 
     void play(const Cell& cell) {
+        drawMark(*cell.mark);
         const ui::Object* taken = cellUnderCircle(cell.mark);
         if (taken == cell.partner) {
-            showAttempt(cell.mark, cell.line);
+            drawMark(*cell.line);
             win(Guard::Lock);
             return;
         }
-        ui::Object* reply = taken == cell.replyCell ? nullptr : cell.reply;
-        const int attempt = showAttempt(cell.mark, reply);
-        showWrong({.then = [this, attempt, taken] { takeBack(attempt, taken != nullptr); }});
+        if (taken != cell.replyCell) {
+            drawMark(*cell.reply);
+        }
+        showWrong({.then = [this, &cell, taken] { takeBack(cell, taken != nullptr); }});
     }
 
-    void takeBack(int attempt, bool circleToo) {
-        rubOutAttempt(attempt);
+    void takeBack(const Cell& cell, bool circleToo) {
+        rubOut(*cell.reply);
+        // The game may have been won meanwhile, and the winning line keeps its circles.
+        if (cell.line->alpha() == 0) {
+            rubOut(*cell.mark);
+        }
         if (circleToo && !isSolved()) {
             snapBack(circle(), slideSeconds);
         }
         setCircleFree(true);
     }
 
-    // The board shows one move at a time: a quick second tap wipes the first before Mack answers
-    // it, or his cross would land on the first tap's circle.
-    int showAttempt(ui::Object* mark, ui::Object* line) {
-        rubOutAttempt(attempts);
-        shown = {mark, line};
-        for (ui::Object* drawn : shown) {
-            if (drawn != nullptr) {
-                drawMark(*drawn);
-            }
-        }
-        return ++attempts;
-    }
-
-    // Only the latest attempt is still on the board; an older one was wiped when it was overtaken.
-    void rubOutAttempt(int attempt) {
-        if (attempt != attempts) {
-            return;
-        }
-        for (ui::Object*& drawn : shown) {
-            if (drawn != nullptr) {
-                rubOut(*drawn);
-                drawn = nullptr;
-            }
-        }
-    }
-
     std::vector<Cell> cells;
-    std::array<ui::Object*, 2> shown{};  // the tapped cell and the line drawn for it
-    int attempts = 0;
 };
 
 template struct ui::Binding<UI_Level95>;

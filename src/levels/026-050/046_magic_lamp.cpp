@@ -28,13 +28,10 @@ private:
     static constexpr int countPerRub = 10;
     static constexpr int countToExceed = 100;
     static constexpr double flightSeconds = 0.5;
-    static constexpr float firstGlow = 0.4F;
-    static constexpr double glowSeconds = 0.15;
 
     ui::Object& lamp() const { return *m_n167; }
     ui::Object& book() const { return *m_n171; }
     ui::Object& clock() const { return *m_n169; }
-    ui::Object& wisp() const { return *m_n167->findChild("wisp"); }
     ui::Object& genie() const { return *m_n170; }
     ui::Object& tree() const { return *m_n172; }
     std::array<ui::Object*, 3> cards() const { return {m_n164, m_n165, m_n166}; }
@@ -49,10 +46,6 @@ private:
             return;
         }
         touchCount += countPerRub;
-        // The lamp answers every stroke, and glows brighter as the genie nears.
-        m_n167->m_rock->play();
-        const float progress = static_cast<float>(touchCount) / (countToExceed + countPerRub);
-        glow(firstGlow + ((1 - firstGlow) * progress));
         if (touchCount > countToExceed) {
             showMagic(true);
         }
@@ -76,17 +69,11 @@ private:
     void breakSpell() {
         showWrong({.then = [this] {
             touchCount = 0;
-            glow(0);
             // A tree that was taken while the cross was up stays for the win.
             if (!isSolved()) {
                 showMagic(false);
             }
         }});
-    }
-
-    void glow(float strength) {
-        glowing.kill();
-        glowing = wisp().tweenFade(strength, glowSeconds);
     }
 
     void showMagic(bool shown) {
@@ -98,7 +85,6 @@ private:
     }
 
     int touchCount = 0;
-    ui::Tween glowing;
     Vec2 vector1, vector2, vector3;  // where the cards lie
 };
 

@@ -13,11 +13,6 @@ public:
             makePiece(*decoy, [this, decoy] { sendBack(*decoy); });
         }
         makePiece(ship(), [this] { dropShip(); });
-        // The band across the planet is the front of the saucer's rim, so it belongs to neither
-        // alone: it shows only while both are where they began.
-        for (ui::Object* piece : {&planet(), &ship()}) {
-            piece->onDragStart.add("band", [this] { band().setAlpha(0); });
-        }
     }
 
 private:
@@ -25,8 +20,6 @@ private:
     static constexpr double glideSeconds = 0.5;
 
     ui::Object& ship() const { return *m_n91; }
-    ui::Object& planet() const { return *m_n95; }
-    ui::Object& band() const { return *m_n95->findChild("band"); }
     ui::Object& beam() const { return *m_n92; }
     ui::Image& liftedCow() const { return *m_n94; }
 
@@ -37,14 +30,8 @@ private:
 
     void sendBack(ui::Object& piece) {
         showWrongAt(*this, piece);
-        snapBack(piece).onComplete([this] {
-            if (isHome(planet()) && isHome(ship())) {
-                band().setAlpha(1);
-            }
-        });
+        snapBack(piece);
     }
-
-    bool isHome(const ui::Object& piece) const { return piece.position() == homeOf(piece); }
 
     void dropShip() {
         if (!overlaps(ship(), beam())) {

@@ -17,17 +17,14 @@ public:
 private:
     static constexpr float fallDistance = 300;
     static constexpr double fallSeconds = 1.0;
-    static constexpr double glintFadeSeconds = 0.2;
 
     ui::Object& key() const { return *m_n337; }
     ui::Object& padlock() const { return *m_n341; }
-    ui::Object& glint() const { return *findChild("glint"); }  // on the bucket, where the key lies
 
     // Up the screen is down for a phone that is upside down.
     void sucess() {
         key().setVisible(true);
         key().tweenMoveY(key().y() - fallDistance, fallSeconds);
-        glint().tweenFade(0, glintFadeSeconds);  // nothing is left in the bucket to glint
     }
 };
 

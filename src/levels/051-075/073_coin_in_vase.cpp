@@ -12,18 +12,15 @@ public:
 private:
     static constexpr float fallDistance = 100;
     static constexpr double fallSeconds = 0.5;
-    static constexpr double glintFadeSeconds = 0.2;
 
     ui::Object& coin() const { return *m_n374; }
     ui::Object& vase() const { return *m_n373; }
-    ui::Object& glint() const { return *findChild("glint"); }  // in the vase's mouth, on the coin
 
     // Up the screen is down for a phone that is upside down.
     void sucess() {
         coin().setVisible(true);
         coin().setPosition(vase().position());
         coin().tweenMoveY(vase().y() - fallDistance, fallSeconds);
-        glint().tweenFade(0, glintFadeSeconds);  // nothing is left in the vase to glint
     }
 };
 
