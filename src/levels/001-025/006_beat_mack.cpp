@@ -69,14 +69,20 @@ private:
             win(Guard::Lock);
             return;
         }
-        if (taken != cell.replyCell) {
-            drawMark(*cell.reply);
+        ui::Object* missLine = taken == cell.replyCell ? nullptr : cell.reply;
+        if (missLine) {
+            drawMark(*missLine);
         }
-        showWrong({.then = [this, &cell, taken] { takeBack(cell, taken != nullptr); }});
+        showWrong({.then = [this, &cell, missLine, taken] {
+            takeBack(cell, missLine, taken != nullptr);
+        }});
     }
 
-    void takeBack(const Cell& cell, bool circleToo) {
-        rubOut(*cell.reply);
+    // Only what this try drew: another try may still show its own line.
+    void takeBack(const Cell& cell, ui::Object* missLine, bool circleToo) {
+        if (missLine) {
+            rubOut(*missLine);
+        }
         // The game may have been won meanwhile, and the winning line keeps its circles.
         if (cell.line->alpha() == 0) {
             rubOut(*cell.mark);
