@@ -31,15 +31,63 @@ void VisiblePictures::drawPicture(const std::string&, Vec2 size, const engine::P
     }
 }
 
+bool DrawnInTurn::Drawn::operator==(const Drawn& other) const {
+    return what == other.what && where.origin == other.where.origin &&
+           where.size == other.where.size;
+}
+
+void DrawnInTurn::drawPicture(const std::string& file, Vec2 size, const engine::Paint& paint) {
+    drawn.push_back({file, paint.matrix.boundsOf({{}, size})});
+}
+
+void DrawnInTurn::drawShape(const engine::Shape& shape, const engine::Paint& paint) {
+    drawn.push_back({"shape", paint.matrix.boundsOf(shape.box)});
+}
+
+void DrawnInTurn::drawText(const std::string& line, Vec2 start, float fontSize, engine::Color,
+                           const engine::Paint& paint) {
+    drawn.push_back({line, paint.matrix.boundsOf({start, {fontSize, fontSize}})});
+}
+
+namespace {
+
+std::vector<DrawnInTurn::Drawn> drawnOnStage() {
+    DrawnInTurn canvas;
+    ui::root().draw(canvas, {});
+    return canvas.drawn;
+}
+
+}  // namespace
+
 bool Pictures::isReachable(const std::string& name) const {
+    return isReachableAt(name, game.find(name).boundsOnRoot().centre());
+}
+
+bool Pictures::isReachableAt(const std::string& name, Vec2 point) const {
     const ui::Object& piece = game.find(name);
-    for (const ui::Object* hit = ui::root().hitTest(piece.boundsOnRoot().centre()); hit != nullptr;
-         hit = hit->parent()) {
+    for (const ui::Object* hit = ui::root().hitTest(point); hit != nullptr; hit = hit->parent()) {
         if (hit == &piece) {
             return true;
         }
     }
     return false;
+}
+
+std::optional<Turns> Pictures::turnsOf(const std::string& name) const {
+    ui::Object& object = game.find(name);
+    const std::vector<DrawnInTurn::Drawn> all = drawnOnStage();
+    const float alpha = object.alpha();
+    object.setAlpha(0);
+    const std::vector<DrawnInTurn::Drawn> without = drawnOnStage();
+    object.setAlpha(alpha);
+    // What it draws is one run of turns, which the drawing without it lacks.
+    const auto missing = all.size() - without.size();
+    if (missing == 0) {
+        return std::nullopt;
+    }
+    const auto first = std::mismatch(without.begin(), without.end(), all.begin()).second;
+    const auto firstTurn = static_cast<int>(first - all.begin());
+    return Turns{firstTurn, firstTurn + static_cast<int>(missing) - 1};
 }
 
 void Pictures::expectApart(const std::vector<std::string>& names) const {

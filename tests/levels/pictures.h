@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -42,11 +43,42 @@ private:
     std::vector<Rect> clips_;
 };
 
+// Everything that is drawn, in turn: pictures, shapes and lines of text, each where it lands.
+class DrawnInTurn final : public engine::Canvas {
+public:
+    struct Drawn {
+        std::string what;  // the picture's file, "shape", or the line of text
+        Rect where;
+
+        bool operator==(const Drawn& other) const;
+    };
+
+    std::vector<Drawn> drawn;
+
+private:
+    void drawPicture(const std::string& file, Vec2 size, const engine::Paint& paint) override;
+    void drawShape(const engine::Shape& shape, const engine::Paint& paint) override;
+    void drawText(const std::string& line, Vec2 start, float fontSize, engine::Color,
+                  const engine::Paint& paint) override;
+    void pushClip(Rect, const engine::Matrix&) override {}
+    void popClip() override {}
+};
+
+// The first and the last turn in which the stage draws something of an object.
+struct Turns {
+    int first;
+    int last;
+};
+
 // What the levels show stays inside their pictures, and agrees with where their pieces are.
 class Pictures : public testing::Test {
 protected:
     // Whatever is drawn over the middle of the piece, it is the piece that a finger there finds.
     bool isReachable(const std::string& name) const;
+    // Whether a finger there finds it, or something inside it.
+    bool isReachableAt(const std::string& name, Vec2 point) const;
+    // When the stage draws the object with all that it holds; none if it draws nothing of it.
+    std::optional<Turns> turnsOf(const std::string& name) const;
     // Each is drawn inside the scene card, clear of the others.
     void expectApart(const std::vector<std::string>& names) const;
     Rect boundsOf(const Place& place) const;

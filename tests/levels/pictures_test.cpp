@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +82,137 @@ TEST_F(Pictures, ADroppedBlanketLiesUnderTheButtonAndLeavesItWithinReach) {
     EXPECT_TRUE(isDrawnOver(*game.level(), sure, blanket));
     EXPECT_TRUE(isReachable("n362"));
     game.run("tap n363\ntype 3\ntap n362\nexpect won");
+}
+
+// A piece that stays wherever it is let go, and a control that it may be let go over.
+struct Drop {
+    int level;
+    std::string piece;
+    std::string control;
+    bool takesTaps = true;  // a number display and its window only show
+};
+
+std::ostream& operator<<(std::ostream& out, const Drop& drop) {
+    return out << "No." << drop.level << ": " << drop.piece << " over " << drop.control;
+}
+
+std::string pointAt(Vec2 point) {
+    return std::to_string(std::lround(point.x)) + "," + std::to_string(std::lround(point.y));
+}
+
+// Buttons, answer boxes and number displays, with what they say, stay in front of whatever is
+// set down on them, and go on taking taps there.
+TEST_F(Pictures, APieceLetGoOverAControlLiesUnderItAndLeavesItWorking) {
+    const std::vector<Drop> drops{
+        {8, "n414", "n417"},  // the chocolate, and the arrows
+        {8, "n414", "n418"},
+        {14, "n376", "n375"},  // the mouse, and the pictures of the two buttons
+        {14, "n376", "n377"},
+        {34, "n241", "n251"},  // a chick, and the counter
+        {34, "n241", "n252"},
+        {34, "n241", "n250"},
+        {34, "n241", "n249"},
+        {34, "n241", "n253", false},
+        {34, "n241", "window", false},
+        {34, "n252", "n251"},  // Clean, which can be dragged too
+        {34, "n252", "n253", false},
+        {34, "n252", "window", false},
+        {50, "n126", "n101"},  // a fry, and the counter
+        {50, "n126", "n103"},
+        {50, "n126", "n104"},
+        {50, "n126", "n105"},
+        {50, "n126", "n106", false},
+        {50, "n126", "window", false},
+        {66, "n292", "n289"},  // the carrot, the arrows and Jump
+        {66, "n292", "n290"},
+        {66, "n292", "n295"},
+        {74, "n366", "n362"},  // the stone, Sure and the answer
+        {74, "n366", "n363"},
+        {77, "n368", "n362"},  // a coin
+        {77, "n368", "n363"},
+        {85, "n364", "n362"},  // the blanket
+        {85, "n364", "n363"},
+        {93, "n5", "n2.n1"},  // the car, and the panel
+        {93, "n5", "n2.n2"},
+        {93, "n5", "n2.n4"},
+        {93, "n5", "n2.n5"},
+        {93, "n5", "n2.n3", false},
+        {93, "n5", "window", false},
+        {93, "n5", "n103"},  // a button of the level screen
+    };
+    for (const Drop& drop : drops) {
+        SCOPED_TRACE(testing::PrintToString(drop));
+        game.openLevel(drop.level);
+        game.run("drag " + drop.piece + " " + drop.control + "\nwait 0.6");
+        const Rect shared = intersection(boundsOf(drop.piece), boundsOf(drop.control));
+        if (shared.size.x <= 0 || shared.size.y <= 0) {
+            ADD_FAILURE() << "it has not been let go over it";
+            continue;
+        }
+
+        const std::optional<Turns> piece = turnsOf(drop.piece);
+        const std::optional<Turns> control = turnsOf(drop.control);
+        if (!piece || !control) {
+            ADD_FAILURE() << "one of them is not drawn";
+            continue;
+        }
+        EXPECT_GT(control->first, piece->last) << "the piece is drawn over it";
+
+        if (drop.takesTaps) {
+            int taps = 0;
+            ui::Listener& clicks = game.find(drop.control).onClick;
+            clicks.add("counted", [&taps] { ++taps; });
+            game.run("tap " + pointAt(shared.centre()));
+            clicks.remove("counted");
+            EXPECT_EQ(taps, 1) << "a tap there misses it";
+        }
+    }
+}
+
+// Of the points where a finger finds the piece, the one farthest out from under the control.
+std::optional<Vec2> farthestReachablePoint(const ui::Object& piece, Rect control) {
+    constexpr float step = 2;
+    const Rect bounds = piece.boundsOnRoot();
+    std::optional<Vec2> farthest;
+    float farthestOut = std::numeric_limits<float>::lowest();
+    for (float y = bounds.origin.y + 1; y < bounds.end().y; y += step) {
+        for (float x = bounds.origin.x + 1; x < bounds.end().x; x += step) {
+            const Vec2 point{x, y};
+            const float out = std::max({control.origin.x - x, x - control.end().x,
+                                        control.origin.y - y, y - control.end().y});
+            if (out > farthestOut && playtest::Rig::lands(point, piece)) {
+                farthest = point;
+                farthestOut = out;
+            }
+        }
+    }
+    return farthest;
+}
+
+// The chocolate and the mouse, which their levels still need, stick out from under a button that
+// they are let go over, and are picked up again by what shows. No.93's car is not needed again,
+// but can lie wholly within the panel's box, and is found between its buttons.
+TEST_F(Pictures, APieceLetGoUnderAControlCanBePickedUpAgain) {
+    const std::vector<Drop> drops{
+        {8, "n414", "n417"},  {8, "n414", "n418"}, {14, "n376", "n375"},
+        {14, "n376", "n377"}, {93, "n5", "n2"},
+    };
+    for (const Drop& drop : drops) {
+        SCOPED_TRACE(testing::PrintToString(drop));
+        game.openLevel(drop.level);
+        game.run("drag " + drop.piece + " " + drop.control + "\nwait 0.6");
+        const ui::Object& piece = game.find(drop.piece);
+        ASSERT_TRUE(meet(piece.boundsOnRoot(), boundsOf(drop.control)));
+        const std::optional<Vec2> grip = farthestReachablePoint(piece, boundsOf(drop.control));
+        if (!grip) {
+            ADD_FAILURE() << "nothing of it can be taken hold of";
+            continue;
+        }
+
+        const Vec2 before = piece.boundsOnRoot().origin;
+        game.run("drag " + pointAt(*grip) + " by:0,-200");
+        EXPECT_LT(piece.boundsOnRoot().origin.y, before.y - 150) << "it stays where it lay";
+    }
 }
 
 // Where a piece stays where it is dropped, the picture's edge cuts off only the sides and the
