@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "playtest/game.h"
 
@@ -81,6 +82,20 @@ TEST(FairWins, EachLevelEndsAsItsMovesDeserve) {
         game.wait(1);
 
         EXPECT_EQ(game.isWon(), fairness.wins);
+    }
+}
+
+// The cursor is over what its tip points at: on the right edge of Last Level it is not yet on Next
+// Level, however much of the arrow's picture reaches past it.
+TEST(FairWins, No14sCursorClicksWhatItsTipPointsAt) {
+    for (const auto& [tipX, wins] : {std::pair{350.0F, false}, std::pair{400.0F, true}}) {
+        SCOPED_TRACE(tipX);
+        playtest::Game game;
+        game.openLevel(14);
+        ui::Object& cursor = game.find("n374");  // only the rules move it, by random steps
+        cursor.setPosition({tipX - 4, 600});
+        game.run("tap n376\nwait 1");
+        EXPECT_EQ(game.isWon(), wins);
     }
 }
 
