@@ -74,8 +74,7 @@ export class Component {
     const children = this.children.map(({ name }) => name);
     const missing = children.filter((name) => !order.includes(name));
     check(missing.length === 0, `the drawing order leaves out ${missing.join(', ')}`);
-    check(order.length === children.length && order.every((name) => children.includes(name)),
-      'the drawing order names each child once, and nothing else');
+    check(order.length === children.length, 'the drawing order names each child once, and nothing else');
   }
 
   #boxOf(picture) {

@@ -12,7 +12,9 @@ export function spellOut(layout) {
   const tailChildren = tail ? tailOf(typeof tail === 'string' ? { group: tail } : tail) : [];
   component.children.push(...tailChildren);
   // The marks and the blocker stay in front of whatever the level reorders.
-  if (component.drawingOrder) component.drawingOrder = [...component.drawingOrder, ...tailChildren.map(({ name }) => name)];
+  if (component.drawingOrder) {
+    component.drawingOrder = [...component.drawingOrder, ...tailChildren.map(({ name }) => name)];
+  }
   if (typeof component.transitions === 'string') {
     component.transitions = Object.fromEntries(component.transitions.split(' ').map((name) => [name, []]));
   }
